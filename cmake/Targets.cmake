@@ -1,0 +1,42 @@
+# One precompiled header of standard and third-party headers serves every target.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Empty.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
+target_link_libraries(precompiled PUBLIC fmt::fmt)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
+    <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json_fwd.hpp>)
+
+function(kitbag_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/Empty.cpp)
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# kitbag_library(NAME FOLDER LIBRARY...)
+function(kitbag_library name folder)
+    add_library(${name} STATIC)
+    kitbag_sources(${name} ${folder})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# kitbag_program(NAME FOLDER LIBRARY...)
+function(kitbag_program name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(sources)
+        add_executable(${name})
+        kitbag_sources(${name} ${folder})
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+        target_link_libraries(${name} PRIVATE ${ARGN})
+    endif()
+endfunction()
+
+# kitbag_tests(NAME FOLDER LIBRARY...): CTest gives every test a process of its own.
+function(kitbag_tests name folder)
+    kitbag_program(${name} ${folder} ${ARGN} test_support GTest::gtest_main)
+    if(TARGET ${name})
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
+endfunction()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <string_view>
+
+/// The one pointer and the keyboard, as they stand for this frame. The screen's origin is bottom left.
+namespace Engine::Input {
+
+Vec2 PointerPosition();
+bool IsPointerHeld();
+bool PointerWentDown();
+bool PointerWentUp();
+/// Whether the UI took the press that is held, or that ended this frame.
+bool UiTookPress();
+/// Wheel notches this frame; y is positive away from the user.
+Vec2 Wheel();
+/// Keys go by their usual names: "F1", "Escape", "Backspace", "Return", "A".
+bool KeyWentDown(std::string_view name);
+const std::string& TypedText();
+
+// The host queues what happened; frames take it in order, so that a down and an up never share one.
+void QueuePointerMove(Vec2 position);
+void QueuePointerDown(Vec2 position);
+void QueuePointerUp(Vec2 position);
+/// Lets go of the pointer wherever it is.
+void QueuePointerLost();
+void QueueWheel(Vec2 notches);
+void QueueKey(std::string_view name);
+void QueueText(std::string_view text);
+
+void BeginFrame();
+void MarkPressTakenByUi();
+
+} // namespace Engine::Input

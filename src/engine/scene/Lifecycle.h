@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Calls the components' callbacks in the order that the engine promises. Game code has no need of it.
+class Lifecycle {
+public:
+    static void OnAdded(Component& component);
+    /// Wakes, enables or disables the components, whichever their objects and switches now ask for.
+    static void Refresh(std::vector<Ref<Component>> components);
+    static void Build(const std::function<void()>& build);
+
+    static void RunStarts();
+    static void RunPhysicsStep();
+    static void RunFrame();
+    static void RunLateFrame();
+
+    static void NotifyPause(bool paused);
+    static void NotifyFocus(bool focused);
+    static void NotifyQuit();
+
+    static void RequestDestruction(Ref<Tracked> victim, float delay);
+    static void RunDestruction();
+    static void DestroyChildrenNow(SceneObject& root);
+
+private:
+    class TickList;
+
+    static bool GoesBefore(const Component& left, const Component& right);
+    static void Sort(std::vector<Ref<Component>>& components);
+    static void Wake(Component& component);
+    static void SyncRunning(Component& component);
+    static void Start(Component& component);
+    static void NotifyAwake(const std::function<void(Component&)>& notify);
+    static void Retire(const std::vector<Component*>& components);
+    static void DestroyNow(SceneObject& object);
+    static void DestroyNow(Component& component);
+
+    static TickList _physicsTicks, _frameTicks, _lateTicks;
+};
+
+} // namespace Engine

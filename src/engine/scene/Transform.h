@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+
+/// Where a scene object stands, in space (x right, y up, z away) and in the tree. Every transform is a `SceneObject`.
+class Transform : public Tracked {
+public:
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& Object();
+    const SceneObject& Object() const;
+
+    Vec3 LocalPosition() const { return _localPosition; }
+    Quat LocalRotation() const { return _localRotation; }
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalPosition(Vec3 position) { _localPosition = position, MarkMoved(); }
+    void SetLocalRotation(Quat rotation) { _localRotation = rotation, MarkMoved(); }
+    void SetLocalScale(Vec3 scale) { _localScale = scale, MarkMoved(); }
+    void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
+
+    Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    /// Under a mirrored parent this is the turn that is seen.
+    Quat Rotation() const;
+    /// The product of the scales down to here; exact unless a stretched parent has a turned child.
+    Vec3 WorldScale() const;
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+    /// Turns about the object's own axes.
+    void Rotate(Quat turn) { SetLocalRotation(glm::normalize(_localRotation * turn)); }
+    void LookAt(Vec3 point, Vec3 up = Up) { SetRotation(LookRotation(point - Position(), up)); }
+
+    const Mat4& WorldMatrix() const {
+        if (_hasMoved)
+            UpdateWorldMatrix();
+        return _worldMatrix;
+    }
+    Vec3 TransformPoint(Vec3 local) const { return Vec3(WorldMatrix() * glm::vec4(local, 1.f)); }
+    /// An axis scaled to 0 gives 0.
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    /// Null at the top of a scene.
+    SceneObject* Parent() const;
+    /// Null moves the object to the top of the current scene.
+    void SetParent(Ref<Transform> parent, bool keepWorldPlacement = true);
+    bool IsDescendantOf(const Transform& ancestor) const;
+    /// Copy the list before moving children while walking it.
+    const std::vector<SceneObject*>& Children() const { return _children; }
+    int ChildCount() const { return int(_children.size()); }
+    SceneObject& Child(int index) const { return *_children.at(std::size_t(index)); }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+protected:
+    Transform() = default;
+    ~Transform() override;
+
+    /// The parent, which at the top of a scene is the scene's root.
+    SceneObject* Holder() const { return _holder; }
+    void AttachTo(SceneObject& holder);
+    virtual void OnHolderChanged(bool keptWorldPlacement) = 0;
+
+private:
+    void Detach();
+    void MarkMoved() {
+        if (!_hasMoved)
+            MarkSubtreeMoved();
+    }
+    void MarkSubtreeMoved();
+    void UpdateWorldMatrix() const;
+
+    Vec3 _localPosition{0.f};
+    Quat _localRotation = NoRotation;
+    Vec3 _localScale{1.f};
+    /// When set here it is set on every descendant too.
+    mutable bool _hasMoved = true;
+    mutable Mat4 _worldMatrix{1.f};
+    SceneObject* _holder = nullptr;
+    /// Owned.
+    std::vector<SceneObject*> _children;
+};
+
+} // namespace Engine
