@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+/// All that a host needs to know to run a game.
+struct GameDefinition {
+    std::string Title;
+    /// The name of the player's data folder.
+    std::string DataFolderName;
+    /// An SVG file under `content/`.
+    std::string IconFile;
+    /// Registers the game's scenes, templates and assets.
+    std::function<void()> Register;
+    /// Runs once the store is open and everything is registered, before the first scene is built. May be empty.
+    std::function<void()> OnProcessStart;
+    std::string FirstScene;
+
+    /// Takes a new application into the first scene.
+    void Launch() const;
+};
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#include "games/kitbag/KitbagGame.h"
+
+#include "engine/scene/Scenes.h"
+
+namespace Kitbag {
+using namespace Engine;
+
+namespace {
+
+constexpr const char* FirstScene = "GameLoader/Scenes/Loader";
+
+void Register() {
+    Scenes::Register(FirstScene, [](SceneObject&) {});
+}
+
+} // namespace
+
+GameDefinition Game() {
+    return {.Title = "Kitbag",
+            .DataFolderName = "Kitbag",
+            .IconFile = "kitbag/window-icon.svg",
+            .Register = Register,
+            .FirstScene = FirstScene};
+}
+
+} // namespace Kitbag
