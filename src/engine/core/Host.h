@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+class AudioDevice;
+enum class HapticPreset;
+
 /// The outside world. Nothing else in a game reads a clock, the locale or a source of chance.
 class Host {
 public:
@@ -37,6 +40,9 @@ public:
     virtual void FillWithEntropy(std::span<std::uint8_t> bytes) = 0;
 
     virtual void WriteLog(LogLevel level, std::string_view line) = 0;
+
+    virtual AudioDevice& Audio() = 0;
+    virtual void PlayHaptic(HapticPreset preset) = 0;
 
     /// The size in pixels of the area that the game draws on.
     virtual Vec2i ScreenSize() const = 0;

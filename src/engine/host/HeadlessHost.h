@@ -2,6 +2,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Random.h"
+#include "engine/host/RecordingAudioDevice.h"
 
 namespace Engine {
 
@@ -35,12 +36,16 @@ public:
     std::uint64_t RandomSeed() const override { return Device.Seed; }
     void FillWithEntropy(std::span<std::uint8_t> bytes) override;
     void WriteLog(LogLevel level, std::string_view line) override { Lines.push_back({level, std::string(line)}); }
+    AudioDevice& Audio() override { return Speakers; }
+    void PlayHaptic(HapticPreset preset) override { Haptics.push_back(preset); }
     Vec2i ScreenSize() const override { return Device.ScreenSize; }
     std::filesystem::path DataFolder() const override { return Device.DataFolder; }
     std::vector<std::filesystem::path> ContentFolders() const override { return Device.ContentFolders; }
 
     HeadlessDevice Device;
     std::vector<LogLine> Lines;
+    RecordingAudioDevice Speakers;
+    std::vector<HapticPreset> Haptics;
 
 private:
     RandomGenerator _entropy;
