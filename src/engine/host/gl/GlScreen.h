@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <memory>
+
+namespace Engine {
+
+/// Draws frames on the OpenGL ES 3 context that is current, and that must outlive it.
+class GlScreen {
+public:
+    /// Asks SDL for the right kind of context. Call it before making the window.
+    static void RequestContextAttributes();
+
+    /// Throws `std::runtime_error` when the context cannot do what is needed.
+    GlScreen();
+    ~GlScreen();
+
+    /// Where in the window the bottom left corner of the frame goes. The rest of the window is black.
+    void SetOrigin(Vec2i origin);
+    /// Draws the running scenes at the host's screen size. Swapping buffers is the caller's move.
+    void DrawFrame();
+    void Draw(const DrawList& list);
+    /// Of the last frame.
+    int DrawCallCount() const;
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace Engine

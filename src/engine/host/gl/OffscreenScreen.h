@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/host/gl/GlScreen.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+/// The real renderer without a display. Make it after any fork, and keep it for as long as pictures are wanted.
+/// Failures throw `std::runtime_error`.
+class OffscreenScreen {
+public:
+    OffscreenScreen();
+    ~OffscreenScreen();
+
+    /// The running scenes at the host's screen size.
+    Bitmap Capture();
+    Bitmap Capture(const DrawList& list);
+    void SaveScreenshot(const std::filesystem::path& png) { SavePng(Capture(), png); }
+    int DrawCallCount() const { return _screen.DrawCallCount(); }
+
+    static void SavePng(const Bitmap& bitmap, const std::filesystem::path& png);
+
+private:
+    class Context;
+
+    std::unique_ptr<Context> _context;
+    GlScreen _screen;
+};
+
+} // namespace Engine

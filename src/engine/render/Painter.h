@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+
+#include <optional>
+#include <span>
+
+namespace Engine {
+
+struct Brush {
+    Color Tint;
+    const Material* Look = nullptr;
+};
+
+/// Adds quads to a draw list. Rectangles are in the space of the last `SetTransform`, y up.
+class Painter {
+public:
+    static constexpr Rect Whole{Vec2(0.f), Vec2(1.f)};
+
+    /// Multiplies the alpha of all that is painted. Whoever changes it puts it back.
+    float Opacity = 1.f;
+    /// Nothing is painted outside this rectangle of pixels. Whoever changes it puts it back.
+    std::optional<Rect> Clip;
+
+    /// What lies wholly outside `area` is left out.
+    Painter(DrawList& list, const Mat4& worldToScreen, const Rect& area);
+
+    void SetTransform(const Mat4& localToWorld);
+    /// How many pixels a local unit covers, along the axis on which it covers more.
+    float PixelsPerUnit() const { return std::max(_pixelsPerUnit.x, _pixelsPerUnit.y); }
+    /// The upright box of pixels around a rectangle.
+    Rect ToScreen(const Rect& rect) const;
+    /// Narrows `Clip` to the rectangle.
+    void ClipTo(const Rect& rect);
+
+    /// Stretches the sprite over the rectangle. Only `part` of it is painted, for a partial fill.
+    void DrawSprite(Sprite sprite, const Rect& rect, const Brush& brush, const Rect& part = Whole);
+    /// Keeps the border at `unitsPerSvgUnit`, or smaller where the rectangle is too small for it.
+    void DrawSliced(Sprite sprite, const Rect& rect, float unitsPerSvgUnit, const Brush& brush,
+                    const Rect& part = Whole);
+    /// Repeats the sprite from the bottom left.
+    void DrawTiled(Sprite sprite, const Rect& rect, Vec2 tileSize, const Brush& brush);
+    /// A sector that begins `startDegrees` clockwise from the top and sweeps `turns` clockwise (negative: against).
+    void DrawRadial(Sprite sprite, const Rect& rect, const Brush& brush, float turns, float startDegrees = 0.f);
+    /// For glyphs and other pictures that chose their own resolution.
+    void DrawPicture(const Picture& picture, const Rect& rect, const Brush& brush);
+
+private:
+    bool Begin(const Brush& brush);
+    bool Begin(Sprite sprite, Vec2 unitsPerSvgUnit, const Brush& brush);
+    void Show(const Rect& rect, const Rect& part);
+    void AddScrolled(const Rect& rect);
+    void AddPatch(const Rect& rect, const Rect& uv);
+    void AddQuad(const std::array<Corner, 4>& corners);
+    void AddFan(std::span<const Corner> polygon);
+    void Push(const std::array<Corner, 4>& corners);
+    Corner Project(Vec2 point, Vec2 uv) const;
+
+    DrawList& _list;
+    Mat4 _worldToScreen;
+    Rect _area;
+    float _windowScale;
+    /// The local axes and origin on the screen, as x, y and the w that divides them.
+    Vec3 _axisX, _axisY, _origin;
+    Vec2 _pixelsPerUnit;
+    /// What the quads of the current call share.
+    Quad _quad{};
+    const Effects* _effects = nullptr;
+    Rect _shown;
+};
+
+} // namespace Engine
