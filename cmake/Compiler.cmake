@@ -3,6 +3,8 @@ option(KITBAG_DEVELOPMENT "Compile the debug panel and the cheats in" OFF)
 # Games must repeat exactly, so no multiply and add may be fused.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 add_compile_definitions(KITBAG_DEVELOPMENT=$<BOOL:${KITBAG_DEVELOPMENT}>)
+# SDL asks for this; unless every target has it, the precompiled header does not fit them all.
+add_compile_definitions(_REENTRANT)
 
 find_program(CCACHE ccache)
 if(CCACHE)
