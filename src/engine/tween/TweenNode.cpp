@@ -1,0 +1,177 @@
+#include "engine/tween/TweenNode.h"
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+/// Frames that add up to a duration reach it, however the sum was rounded.
+constexpr double Tolerance = 0.00001;
+/// Far enough before a step's time that not even a callback at its very start counts as reached.
+constexpr double BeforeTheStart = -1.0;
+
+bool Reaches(double time, double mark) {
+    return time >= mark - Tolerance;
+}
+
+} // namespace
+
+TweenValue TweenPath::Straight(const TweenPath& path, float progress) {
+    return progress == 1.f ? glm::vec4(path.To) : LerpUnclamped<glm::vec4>(path.From, path.To, progress);
+}
+
+void TweenNode::StartFrom(TweenValue value) {
+    Path.From = value;
+    _hasFrom = true;
+    if (Write)
+        Write(value);
+    MeasureBySpeed();
+}
+
+void TweenNode::UseDurationAsSpeed() {
+    _speed = Duration;
+    MeasureBySpeed();
+}
+
+void TweenNode::MeasureBySpeed() {
+    if (_speed <= 0.f || !Write)
+        return;
+    const glm::vec4 from = _hasFrom || !Read ? Path.From : Read();
+    Duration = glm::length(IsRelative ? glm::vec4(Path.To) : Path.To - from) / _speed;
+}
+
+void TweenNode::AddStep(float time, TweenNode& step) {
+    step._isStep = true;
+    _steps.insert(std::ranges::upper_bound(_steps, time, {}, &Step::Time), {time, Tween(step)});
+    Duration = std::max(Duration, float(time + step.Length()));
+}
+
+void TweenNode::Advance(float seconds) {
+    PlayTo(_elapsed + seconds);
+}
+
+void TweenNode::Complete() {
+    if (LoopCount != Endless && !_isFinished)
+        PlayTo(std::numeric_limits<double>::infinity());
+    Kill();
+}
+
+void TweenNode::Kill() {
+    _isKilled = true;
+    for (const Step& step : _steps)
+        if (step.Child._node->Generation == step.Child._generation)
+            step.Child._node->Kill();
+}
+
+void TweenNode::Recycle() {
+    Kill();
+    const std::uint32_t generation = Generation + 1;
+    std::vector<Step> steps = std::move(_steps);
+    steps.clear();
+    *this = TweenNode();
+    Generation = generation;
+    _steps = std::move(steps);
+}
+
+void TweenNode::Begin() {
+    _hasBegun = true;
+    if (!_isStep)
+        MeasureBySpeed();
+    if (Read && !_hasFrom)
+        Path.From = Read();
+    if (IsRelative)
+        Path.To += glm::vec4(Path.From);
+}
+
+// Any callback may kill or complete this very tween, hence the checks between the stages.
+void TweenNode::PlayTo(double time) {
+    _elapsed = time;
+    if (!Reaches(time, Delay))
+        return;
+    if (!_hasBegun)
+        Begin();
+    const bool isOver = LoopCount != Endless && Reaches(time, Length());
+    const int loop = isOver ? LoopCount - 1 : LoopAt(time);
+    TurnLoopsUntil(loop);
+    if (IsAlive())
+        Show(ProgressAt(isOver ? std::numeric_limits<double>::infinity() : time, loop));
+    if (OnUpdate && IsAlive() && !std::isinf(time))
+        Guarded(OnUpdate);
+    if (isOver && IsAlive())
+        Finish();
+}
+
+void TweenNode::RewindTo(double time) {
+    if (!_hasBegun || time >= _elapsed || _elapsed < 0.0)
+        return;
+    _elapsed = time;
+    _isFinished = _isFinished && Reaches(time, Length());
+    _loop = LoopAt(time);
+    if (Reaches(time, Delay))
+        Show(ProgressAt(time, _loop));
+    else if (Write)
+        Show(0.f);
+    else
+        RewindStepsTo(BeforeTheStart);
+}
+
+void TweenNode::Finish() {
+    _isFinished = true;
+    // A step stays, since its sequence may loop.
+    if (!_isStep)
+        Kill();
+    if (OnComplete)
+        Guarded(OnComplete);
+}
+
+int TweenNode::LoopAt(double time) const {
+    if (LoopCount == 1)
+        return 0;
+    // An endless loop that takes no time runs once a frame.
+    if (Duration <= 0.f)
+        return LoopCount == Endless ? _loop + 1 : 0;
+    return int(std::clamp((time - Delay + Tolerance) / Duration, 0.0, LoopCount - 1.0));
+}
+
+float TweenNode::ProgressAt(double time, int loop) const {
+    const float progress = Duration > 0.f ? Clamp01(float((time - Delay) / Duration - loop)) : 1.f;
+    return LoopKind == Loop::BackAndForth && loop % 2 == 1 ? 1.f - progress : progress;
+}
+
+/// Steps must see the end of every loop, however long the frame was.
+void TweenNode::TurnLoopsUntil(int loop) {
+    for (; _loop < loop && !_steps.empty() && IsAlive(); ++_loop) {
+        const bool wasBackwards = LoopKind == Loop::BackAndForth && _loop % 2 == 1;
+        if (!wasBackwards)
+            PlayStepsTo(Duration);
+        if (wasBackwards || LoopKind == Loop::Restart)
+            RewindStepsTo(BeforeTheStart);
+    }
+    _loop = loop;
+}
+
+void TweenNode::Show(float progress) {
+    const float eased = EasingCurve.IsEmpty() ? Eased(Easing, progress) : EasingCurve.Evaluate(progress);
+    if (Write)
+        Guarded([&] { Write(Path.ValueAt(Path, eased)); });
+    else if (const double time = double(eased) * Duration; time >= _playhead)
+        PlayStepsTo(time);
+    else
+        RewindStepsTo(time);
+}
+
+void TweenNode::PlayStepsTo(double time) {
+    _playhead = time;
+    for (std::size_t i = 0; i < _steps.size() && Reaches(time, _steps[i].Time) && IsAlive(); ++i)
+        if (TweenNode* step = _steps[i].Child.Node(); step && !step->_isFinished)
+            step->PlayTo(std::max(time - _steps[i].Time, time >= Duration ? step->Length() : 0.0));
+}
+
+void TweenNode::RewindStepsTo(double time) {
+    _playhead = time;
+    for (std::size_t i = _steps.size(); i-- > 0;)
+        if (TweenNode* step = _steps[i].Child.Node())
+            step->RewindTo(time - _steps[i].Time);
+}
+
+} // namespace Engine

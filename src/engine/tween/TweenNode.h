@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/tween/Curve.h"
+#include "engine/tween/Tween.h"
+
+#include <limits>
+
+namespace Engine {
+
+/// The way from one value to another.
+struct TweenPath {
+    using Shape = TweenValue (*)(const TweenPath&, float progress);
+    static TweenValue Straight(const TweenPath& path, float progress);
+
+    Shape ValueAt = Straight;
+    TweenValue From;
+    /// For a punch or a shake, its strength.
+    TweenValue To;
+    /// A jump's height, a punch's elasticity or a shake's randomness.
+    float Amount = 0.f;
+    /// How many jumps or swings.
+    int Count = 0;
+    std::uint32_t Seed = 0;
+};
+
+/// The state behind a `Tween`: a change of one value, a timeline of steps, or a bare stretch of time.
+class TweenNode {
+public:
+    static constexpr int Endless = std::numeric_limits<int>::max();
+
+    bool IsAlive() const { return !_isKilled && Holds(Owner) && Holds(Target); }
+    bool IsStep() const { return _isStep; }
+    double Length() const { return Delay + double(Duration) * LoopCount; }
+
+    void StartFrom(TweenValue value);
+    void UseDurationAsSpeed();
+    void AddStep(float time, TweenNode& step);
+
+    void Advance(float seconds);
+    void Complete();
+    void Kill();
+    /// Makes the node as new, so that its old handles no longer match.
+    void Recycle();
+
+    std::uint32_t Generation = 0;
+    Life Owner;
+    Life Target;
+    /// The scene object that the target is or belongs to.
+    Life Subject;
+    bool IsPaused = false;
+    bool IsRealTime = false;
+    bool IsRelative = false;
+    Ease Easing = Ease::OutQuad;
+    Loop LoopKind = Loop::Restart;
+    int LoopCount = 1;
+    float Duration = 0.f;
+    float Delay = 0.f;
+    float JoinTime = 0.f;
+    TweenPath Path;
+    std::function<void(const TweenValue&)> Write;
+    Action OnUpdate;
+    Curve EasingCurve;
+    std::function<TweenValue()> Read;
+    Action OnComplete;
+
+private:
+    struct Step {
+        float Time;
+        Tween Child;
+    };
+
+    static bool Holds(Life life) { return !life.IsSet() || life.IsAlive(); }
+
+    void Begin();
+    void MeasureBySpeed();
+    void PlayTo(double time);
+    void RewindTo(double time);
+    void Finish();
+    int LoopAt(double time) const;
+    float ProgressAt(double time, int loop) const;
+    void TurnLoopsUntil(int loop);
+    void Show(float progress);
+    void PlayStepsTo(double time);
+    void RewindStepsTo(double time);
+
+    bool _isKilled = false;
+    bool _isStep = false;
+    bool _hasBegun = false;
+    bool _hasFrom = false;
+    bool _isFinished = false;
+    int _loop = 0;
+    float _speed = 0.f;
+    /// Since creation or, for a step, since its time in the sequence came.
+    double _elapsed = 0.0;
+    /// Where the steps stand within the present loop.
+    double _playhead = 0.0;
+    /// In order of time.
+    std::vector<Step> _steps;
+};
+
+} // namespace Engine

@@ -1,0 +1,62 @@
+#include "engine/tween/TweenRunner.h"
+
+#include "engine/core/Time.h"
+#include "engine/tween/TweenNode.h"
+
+#include <deque>
+
+namespace Engine::TweenRunner {
+namespace {
+
+/// Nodes never move and are never freed, so a handle can always look at its node's generation.
+std::deque<TweenNode> storage;
+std::vector<TweenNode*> spare;
+/// In creation order. A dead node stays until the next update, since one of its callbacks may be running.
+std::vector<TweenNode*> inUse;
+
+void Release(TweenNode& node) {
+    node.Recycle();
+    spare.push_back(&node);
+}
+
+void Advance(TweenNode& node) {
+    const float seconds = node.IsRealTime ? Time::RealDelta() : Time::Delta();
+    if (seconds > 0.f && !node.IsPaused && !node.IsStep())
+        node.Advance(seconds);
+}
+
+} // namespace
+
+TweenNode& NewNode() {
+    if (spare.empty())
+        return *inUse.emplace_back(&storage.emplace_back());
+    inUse.push_back(spare.back());
+    spare.pop_back();
+    return *inUse.back();
+}
+
+std::vector<Tween> Find(const std::function<bool(const TweenNode&)>& matches) {
+    std::vector<Tween> found;
+    for (TweenNode* node : inUse)
+        if (node && node->IsAlive() && !node->IsStep() && matches(*node))
+            found.emplace_back(*node);
+    return found;
+}
+
+void Update() {
+    // Tweens that the callbacks start wait for the next frame.
+    for (std::size_t i = 0, count = inUse.size(); i < count; ++i) {
+        if (inUse[i]->IsAlive())
+            Advance(*inUse[i]);
+        else
+            Release(*std::exchange(inUse[i], nullptr));
+    }
+    std::erase(inUse, nullptr);
+}
+
+void Clear() {
+    for (TweenNode* node : std::exchange(inUse, {}))
+        Release(*node);
+}
+
+} // namespace Engine::TweenRunner
