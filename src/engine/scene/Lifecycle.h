@@ -34,7 +34,9 @@ private:
     static void SyncRunning(Component& component);
     static void Start(Component& component);
     static void NotifyAwake(const std::function<void(Component&)>& notify);
-    static void Retire(const std::vector<Component*>& components);
+    /// Whether any of them had not been retired before.
+    static bool Retire(std::vector<Component*> components);
+    static void RetireTree(SceneObject& object);
     static void DestroyNow(SceneObject& object);
     static void DestroyNow(Component& component);
 

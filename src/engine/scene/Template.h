@@ -18,10 +18,10 @@ struct Placement {
 
 /// What all copies of one `Template` share.
 struct TemplateSource : std::enable_shared_from_this<TemplateSource> {
-    ~TemplateSource() { Destroy(_prototype); }
-
     SceneObject& Instantiate(const Placement& placement);
     SceneObject& Prototype();
+    /// Whether nothing but its own prototype still knows this template.
+    bool IsAbandoned() const { return weak_from_this().use_count() == 1; }
 
     std::function<SceneObject&(SceneObject& parent)> Build;
 

@@ -63,11 +63,13 @@ public:
 
 protected:
     Transform() = default;
-    ~Transform() override;
+    ~Transform() override = default;
 
     /// The parent, which at the top of a scene is the scene's root.
     SceneObject* Holder() const { return _holder; }
     void AttachTo(SceneObject& holder);
+    /// Deletes the children and leaves the parent.
+    void LeaveTree();
     virtual void OnHolderChanged(bool keptWorldPlacement) = 0;
 
 private:

@@ -1,0 +1,55 @@
+#include "engine/Application.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+
+namespace Engine {
+
+Application::Application(Host& host) {
+    Random::Seed(host.RandomSeed());
+}
+
+Application::~Application() {
+    Scenes::UnloadAll();
+    Routines::Clear();
+    Assets::Clear();
+}
+
+void Application::Step(float realSeconds) {
+    Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
+    Lifecycle::RunStarts();
+    StepPhysics();
+    Lifecycle::RunStarts();
+    Lifecycle::RunFrame();
+    Routines::Resume();
+    Lifecycle::RunLateFrame();
+    Routines::ResumeAtEndOfFrame();
+    Lifecycle::RunDestruction();
+    Scenes::ApplyPendingChange();
+}
+
+void Application::StepPhysics() {
+    for (_unsteppedTime += Time::Delta(); _unsteppedTime >= Time::PhysicsStep; _unsteppedTime -= Time::PhysicsStep) {
+        Lifecycle::RunPhysicsStep();
+    }
+}
+
+void Application::SetPaused(bool paused) {
+    Lifecycle::NotifyPause(paused);
+}
+
+void Application::SetFocused(bool focused) {
+    if (!focused)
+        Input::QueuePointerLost();
+    Lifecycle::NotifyFocus(focused);
+}
+
+void Application::Quit() {
+    Lifecycle::NotifyQuit();
+}
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Engine::Input {
+namespace {
+
+struct PointerEvent {
+    enum { Move, Down, Up } Kind;
+    Vec2 Position;
+};
+
+struct KeysAndWheel {
+    Vec2 Wheel{0.f};
+    std::vector<std::string> Keys;
+    std::string Text;
+};
+
+struct Pointer {
+    Vec2 Position{0.f};
+    bool IsHeld = false;
+    bool WentDown = false;
+    bool WentUp = false;
+    bool IsTakenByUi = false;
+};
+
+std::vector<PointerEvent> queuedEvents;
+KeysAndWheel queued, current;
+Pointer pointer;
+
+void Apply(const PointerEvent& event) {
+    pointer.Position = event.Position;
+    pointer.WentDown = event.Kind == PointerEvent::Down && !pointer.IsHeld;
+    pointer.WentUp = event.Kind == PointerEvent::Up && pointer.IsHeld;
+    if (event.Kind != PointerEvent::Move)
+        pointer.IsHeld = event.Kind == PointerEvent::Down;
+}
+
+} // namespace
+
+Vec2 PointerPosition() { return pointer.Position; }
+bool IsPointerHeld() { return pointer.IsHeld; }
+bool PointerWentDown() { return pointer.WentDown; }
+bool PointerWentUp() { return pointer.WentUp; }
+bool UiTookPress() { return pointer.IsTakenByUi; }
+Vec2 Wheel() { return current.Wheel; }
+bool KeyWentDown(std::string_view name) { return std::ranges::find(current.Keys, name) != current.Keys.end(); }
+const std::string& TypedText() { return current.Text; }
+
+void QueuePointerMove(Vec2 position) { queuedEvents.push_back({PointerEvent::Move, position}); }
+void QueuePointerDown(Vec2 position) { queuedEvents.push_back({PointerEvent::Down, position}); }
+void QueuePointerUp(Vec2 position) { queuedEvents.push_back({PointerEvent::Up, position}); }
+void QueuePointerLost() { QueuePointerUp(queuedEvents.empty() ? pointer.Position : queuedEvents.back().Position); }
+void QueueWheel(Vec2 notches) { queued.Wheel += notches; }
+void QueueKey(std::string_view name) { queued.Keys.emplace_back(name); }
+void QueueText(std::string_view text) { queued.Text += text; }
+
+void BeginFrame() {
+    current = std::exchange(queued, {});
+    pointer.WentDown = pointer.WentUp = false;
+    pointer.IsTakenByUi &= pointer.IsHeld;
+    auto next = queuedEvents.begin();
+    while (next != queuedEvents.end() && !pointer.WentDown && !pointer.WentUp)
+        Apply(*next++);
+    queuedEvents.erase(queuedEvents.begin(), next);
+}
+
+void MarkPressTakenByUi() { pointer.IsTakenByUi = true; }
+
+} // namespace Engine::Input

@@ -1,0 +1,22 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Lifecycle.h"
+
+namespace Engine {
+
+RectTransform& Component::GetRect() const {
+    if (RectTransform* rect = _object->AsRect())
+        return *rect;
+    throw std::logic_error("\"" + _object->Path() + "\" is no UI element.");
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (std::exchange(_isEnabled, enabled) != enabled && _isAwake)
+        Lifecycle::Refresh({this});
+}
+
+void Destroy(Ref<Transform> object, float delay) { Lifecycle::RequestDestruction(object, delay); }
+
+void DestroyComponent(Ref<Component> component, float delay) { Lifecycle::RequestDestruction(component, delay); }
+
+} // namespace Engine

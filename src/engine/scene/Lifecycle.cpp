@@ -1,0 +1,211 @@
+#include "engine/scene/Lifecycle.h"
+
+#include "engine/scene/Scenes.h"
+
+namespace Engine {
+namespace {
+
+struct Sentence {
+    Ref<Tracked> Victim;
+    double Due;
+};
+
+std::uint64_t nextSerial = 0;
+int buildDepth = 0;
+std::vector<Ref<Component>> waitingForBuild;
+std::vector<Ref<Component>> waitingForStart;
+std::vector<Sentence> sentences;
+
+} // namespace
+
+/// The started components that override one of the repeating callbacks, in execution order.
+class Lifecycle::TickList {
+public:
+    TickList(Component::Tick tick, void (Component::*callback)()) : _tick(tick), _callback(callback) {}
+
+    void Add(Component& component) { _joining.emplace_back(component); }
+
+    void Run() {
+        MergeJoining();
+        for (const Ref<Component>& member : _members)
+            if (Component* component = member.Get(); component && component->_isRunning)
+                Guarded([&] { (component->*_callback)(); });
+        std::erase_if(_members, [this](const Ref<Component>& member) { return !member || (member->_ignoredTicks & _tick); });
+    }
+
+private:
+    void MergeJoining() {
+        if (_joining.empty())
+            return;
+        Sort(_joining);
+        std::erase(_members, nullptr);
+        const auto joined = _members.insert(_members.end(), _joining.begin(), _joining.end());
+        std::inplace_merge(_members.begin(), joined, _members.end(),
+                           [](const Ref<Component>& left, const Ref<Component>& right) { return GoesBefore(*left, *right); });
+        _joining.clear();
+    }
+
+    Component::Tick _tick;
+    void (Component::*_callback)();
+    std::vector<Ref<Component>> _members;
+    std::vector<Ref<Component>> _joining;
+};
+
+Lifecycle::TickList Lifecycle::_physicsTicks(Component::PhysicsTick, &Component::OnPhysicsStep);
+Lifecycle::TickList Lifecycle::_frameTicks(Component::FrameTick, &Component::OnFrame);
+Lifecycle::TickList Lifecycle::_lateTicks(Component::LateTick, &Component::OnLateFrame);
+
+bool Lifecycle::GoesBefore(const Component& left, const Component& right) {
+    return std::pair(left.ExecutionOrder(), left._serial) < std::pair(right.ExecutionOrder(), right._serial);
+}
+
+void Lifecycle::Sort(std::vector<Ref<Component>>& components) {
+    std::erase(components, nullptr);
+    std::ranges::sort(components, [](const Ref<Component>& left, const Ref<Component>& right) { return GoesBefore(*left, *right); });
+}
+
+void Lifecycle::OnAdded(Component& component) {
+    component._serial = ++nextSerial;
+    if (buildDepth > 0)
+        waitingForBuild.emplace_back(component);
+    else
+        Refresh({component});
+}
+
+void Lifecycle::Build(const std::function<void()>& build) {
+    ++buildDepth;
+    try {
+        build();
+    } catch (...) {
+        // A half-wired tree stays asleep.
+        if (--buildDepth == 0)
+            waitingForBuild.clear();
+        throw;
+    }
+    if (--buildDepth == 0)
+        Refresh(std::exchange(waitingForBuild, {}));
+}
+
+void Lifecycle::Refresh(std::vector<Ref<Component>> components) {
+    if (buildDepth > 0) {
+        waitingForBuild.insert(waitingForBuild.end(), components.begin(), components.end());
+        return;
+    }
+    Sort(components);
+    for (const Ref<Component>& component : components)
+        Wake(*component);
+    for (const Ref<Component>& component : components)
+        SyncRunning(*component);
+}
+
+void Lifecycle::Wake(Component& component) {
+    if (component._isAwake || component._isDestroyed || !component.Object().IsActive())
+        return;
+    component._isAwake = true;
+    Guarded([&] { component.OnWake(); });
+}
+
+void Lifecycle::SyncRunning(Component& component) {
+    const bool running = component._isAwake && component._isEnabled && !component._isDestroyed && component.Object().IsActive();
+    if (std::exchange(component._isRunning, running) == running)
+        return;
+    if (running && !component._isStarted)
+        waitingForStart.emplace_back(component);
+    Guarded([&] { running ? component.OnEnable() : component.OnDisable(); });
+}
+
+void Lifecycle::RunStarts() {
+    while (!waitingForStart.empty()) {
+        std::vector<Ref<Component>> components = std::exchange(waitingForStart, {});
+        Sort(components);
+        for (const Ref<Component>& component : components)
+            Start(*component);
+    }
+}
+
+void Lifecycle::Start(Component& component) {
+    if (component._isStarted || !component._isRunning)
+        return;
+    component._isStarted = true;
+    for (TickList* list : {&_physicsTicks, &_frameTicks, &_lateTicks})
+        list->Add(component);
+    Guarded([&] { component.OnStart(); });
+}
+
+void Lifecycle::RunPhysicsStep() { _physicsTicks.Run(); }
+void Lifecycle::RunFrame() { _frameTicks.Run(); }
+void Lifecycle::RunLateFrame() { _lateTicks.Run(); }
+
+void Lifecycle::NotifyAwake(const std::function<void(Component&)>& notify) {
+    const std::vector<Component*> found = Scenes::FindAll<Component>();
+    std::vector<Ref<Component>> components(found.begin(), found.end());
+    Sort(components);
+    for (const Ref<Component>& component : components)
+        if (component->_isAwake)
+            Guarded([&] { notify(*component); });
+}
+
+void Lifecycle::NotifyPause(bool paused) {
+    NotifyAwake([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Lifecycle::NotifyFocus(bool focused) {
+    NotifyAwake([focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void Lifecycle::NotifyQuit() {
+    NotifyAwake([](Component& component) { component.OnApplicationQuit(); });
+}
+
+void Lifecycle::RequestDestruction(Ref<Tracked> victim, float delay) {
+    if (victim)
+        sentences.push_back({victim, Time::PreciseNow() + delay});
+}
+
+void Lifecycle::RunDestruction() {
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        const Sentence sentence = sentences[i];
+        if (sentence.Due > Time::PreciseNow())
+            continue;
+        if (auto* object = sentence.Victim.As<SceneObject>())
+            DestroyNow(*object);
+        else if (auto* component = sentence.Victim.As<Component>())
+            DestroyNow(*component);
+    }
+    std::erase_if(sentences, [](const Sentence& sentence) { return !sentence.Victim; });
+}
+
+bool Lifecycle::Retire(std::vector<Component*> components) {
+    std::erase_if(components, [](Component* component) { return std::exchange(component->_isDestroyed, true); });
+    for (Component* component : components)
+        SyncRunning(*component);
+    for (Component* component : components)
+        if (component->_isAwake)
+            Guarded([&] { component->OnDestroy(); });
+    return !components.empty();
+}
+
+void Lifecycle::RetireTree(SceneObject& object) {
+    // A callback may add to the tree that is being destroyed.
+    while (Retire(object.GetAllInChildren<Component>(Search::IncludeInactive))) {
+    }
+}
+
+void Lifecycle::DestroyNow(SceneObject& object) {
+    RetireTree(object);
+    delete &object;
+}
+
+void Lifecycle::DestroyNow(Component& component) {
+    Retire({&component});
+    std::erase_if(component.Object()._components, [doomed = &component](const auto& owned) { return owned.get() == doomed; });
+}
+
+void Lifecycle::DestroyChildrenNow(SceneObject& root) {
+    RetireTree(root);
+    while (root.ChildCount() > 0)
+        delete root.Children().back();
+    root._components.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,82 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Template.h"
+
+#include <map>
+
+namespace Engine::Scenes {
+namespace {
+
+struct State {
+    std::map<std::string, Builder, std::less<>> Builders;
+    std::unique_ptr<SceneObject> Current = SceneObject::NewRoot(true);
+    std::unique_ptr<SceneObject> Persistent = SceneObject::NewRoot(true);
+    std::unique_ptr<SceneObject> Prototypes = SceneObject::NewRoot(false);
+    std::string CurrentPath;
+    std::string PendingPath;
+    bool IsHeld = false;
+    Event<const std::string&> Loaded;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+void Request(std::string_view path, bool held) {
+    if (!IsRegistered(path))
+        throw std::invalid_argument(fmt::format("There is no scene \"{}\".", path));
+    TheState().PendingPath = path;
+    TheState().IsHeld = held;
+}
+
+void DropAbandonedPrototypes() {
+    for (SceneObject* prototype : PrototypeRoot().Children())
+        if (!prototype->Source() || prototype->Source()->IsAbandoned())
+            Destroy(prototype);
+}
+
+} // namespace
+
+void Register(std::string path, Builder build) { TheState().Builders[std::move(path)] = std::move(build); }
+bool IsRegistered(std::string_view path) { return TheState().Builders.contains(path); }
+
+void Load(std::string_view path) { Request(path, false); }
+void LoadHeld(std::string_view path) { Request(path, true); }
+void ActivateHeld() { TheState().IsHeld = false; }
+
+const std::string& CurrentPath() { return TheState().CurrentPath; }
+Event<const std::string&>& OnLoaded() { return TheState().Loaded; }
+
+SceneObject& Root() { return *TheState().Current; }
+SceneObject& PersistentRoot() { return *TheState().Persistent; }
+SceneObject& PrototypeRoot() { return *TheState().Prototypes; }
+
+void KeepAcrossScenes(SceneObject& object) {
+    if (object.Parent())
+        KeepAcrossScenes(*object.Parent());
+    else
+        object.SetParent(PersistentRoot(), false);
+}
+
+void ApplyPendingChange() {
+    State& state = TheState();
+    if (state.PendingPath.empty() || state.IsHeld)
+        return;
+    const std::string path = std::exchange(state.PendingPath, {});
+    Lifecycle::DestroyChildrenNow(Root());
+    DropAbandonedPrototypes();
+    state.CurrentPath = path;
+    Guarded([&] { BuildTree([&] { state.Builders.at(path)(Root()); }); });
+    Guarded([&] { state.Loaded.Raise(path); });
+}
+
+void UnloadAll() {
+    for (SceneObject* root : {&Root(), &PersistentRoot(), &Root(), &PrototypeRoot()})
+        Lifecycle::DestroyChildrenNow(*root);
+    TheState().CurrentPath.clear();
+    TheState().PendingPath.clear();
+}
+
+} // namespace Engine::Scenes
