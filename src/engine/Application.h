@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Host.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ public:
 private:
     void StepPhysics();
 
+    PointerRouter _pointerRouter;
     float _unsteppedTime = 0.f;
 };
 

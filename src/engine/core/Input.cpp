@@ -7,7 +7,7 @@ namespace Engine::Input {
 namespace {
 
 struct PointerEvent {
-    enum { Move, Down, Up } Kind;
+    enum { Move, Down, Up, Lost } Kind;
     Vec2 Position;
 };
 
@@ -22,6 +22,7 @@ struct Pointer {
     bool IsHeld = false;
     bool WentDown = false;
     bool WentUp = false;
+    bool WasLost = false;
     bool IsTakenByUi = false;
 };
 
@@ -32,29 +33,64 @@ Pointer pointer;
 void Apply(const PointerEvent& event) {
     pointer.Position = event.Position;
     pointer.WentDown = event.Kind == PointerEvent::Down && !pointer.IsHeld;
-    pointer.WentUp = event.Kind == PointerEvent::Up && pointer.IsHeld;
+    pointer.WasLost = event.Kind == PointerEvent::Lost;
+    pointer.WentUp = (event.Kind == PointerEvent::Up || pointer.WasLost) && pointer.IsHeld;
     if (event.Kind != PointerEvent::Move)
         pointer.IsHeld = event.Kind == PointerEvent::Down;
 }
 
 } // namespace
 
-Vec2 PointerPosition() { return pointer.Position; }
-bool IsPointerHeld() { return pointer.IsHeld; }
-bool PointerWentDown() { return pointer.WentDown; }
-bool PointerWentUp() { return pointer.WentUp; }
-bool UiTookPress() { return pointer.IsTakenByUi; }
-Vec2 Wheel() { return current.Wheel; }
-bool KeyWentDown(std::string_view name) { return std::ranges::find(current.Keys, name) != current.Keys.end(); }
-const std::string& TypedText() { return current.Text; }
+Vec2 PointerPosition() {
+    return pointer.Position;
+}
+bool IsPointerHeld() {
+    return pointer.IsHeld;
+}
+bool PointerWentDown() {
+    return pointer.WentDown;
+}
+bool PointerWentUp() {
+    return pointer.WentUp;
+}
+bool WasPointerLost() {
+    return pointer.WasLost;
+}
+bool UiTookPress() {
+    return pointer.IsTakenByUi;
+}
+Vec2 Wheel() {
+    return current.Wheel;
+}
+bool KeyWentDown(std::string_view name) {
+    return std::ranges::find(current.Keys, name) != current.Keys.end();
+}
+const std::string& TypedText() {
+    return current.Text;
+}
 
-void QueuePointerMove(Vec2 position) { queuedEvents.push_back({PointerEvent::Move, position}); }
-void QueuePointerDown(Vec2 position) { queuedEvents.push_back({PointerEvent::Down, position}); }
-void QueuePointerUp(Vec2 position) { queuedEvents.push_back({PointerEvent::Up, position}); }
-void QueuePointerLost() { QueuePointerUp(queuedEvents.empty() ? pointer.Position : queuedEvents.back().Position); }
-void QueueWheel(Vec2 notches) { queued.Wheel += notches; }
-void QueueKey(std::string_view name) { queued.Keys.emplace_back(name); }
-void QueueText(std::string_view text) { queued.Text += text; }
+void QueuePointerMove(Vec2 position) {
+    queuedEvents.push_back({PointerEvent::Move, position});
+}
+void QueuePointerDown(Vec2 position) {
+    queuedEvents.push_back({PointerEvent::Down, position});
+}
+void QueuePointerUp(Vec2 position) {
+    queuedEvents.push_back({PointerEvent::Up, position});
+}
+void QueuePointerLost() {
+    queuedEvents.push_back(
+        {PointerEvent::Lost, queuedEvents.empty() ? pointer.Position : queuedEvents.back().Position});
+}
+void QueueWheel(Vec2 notches) {
+    queued.Wheel += notches;
+}
+void QueueKey(std::string_view name) {
+    queued.Keys.emplace_back(name);
+}
+void QueueText(std::string_view text) {
+    queued.Text += text;
+}
 
 void BeginFrame() {
     current = std::exchange(queued, {});
@@ -66,6 +102,8 @@ void BeginFrame() {
     queuedEvents.erase(queuedEvents.begin(), next);
 }
 
-void MarkPressTakenByUi() { pointer.IsTakenByUi = true; }
+void MarkPressTakenByUi() {
+    pointer.IsTakenByUi = true;
+}
 
 } // namespace Engine::Input

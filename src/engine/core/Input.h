@@ -12,6 +12,8 @@ Vec2 PointerPosition();
 bool IsPointerHeld();
 bool PointerWentDown();
 bool PointerWentUp();
+/// Whether the latest up came from losing the pointer, not from lifting the finger.
+bool WasPointerLost();
 /// Whether the UI took the press that is held, or that ended this frame.
 bool UiTookPress();
 /// Wheel notches this frame; y is positive away from the user.

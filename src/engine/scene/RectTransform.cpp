@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-RectTransform& RectTransform::Place(Vec2 anchor, Vec2 offset, Vec2 size) { return Arrange(anchor, anchor, offset, size); }
+RectTransform& RectTransform::Place(Vec2 anchor, Vec2 offset, Vec2 size) {
+    return Arrange(anchor, anchor, offset, size);
+}
 
 RectTransform& RectTransform::Stretch(float left, float top, float right, float bottom) {
     return Arrange(Vec2(0.f), Vec2(1.f), Vec2(left - right, bottom - top) * 0.5f, -Vec2(left + right, top + bottom));
@@ -28,6 +30,7 @@ RectTransform& RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 
 RectTransform& RectTransform::SetPivot(Vec2 pivot) {
     _pivot = pivot;
+    MarkShapeChanged();
     return Resolve(AnchoredPosition());
 }
 
@@ -46,12 +49,20 @@ RectTransform& RectTransform::SetSizeDelta(Vec2 sizeDelta) {
 }
 
 RectTransform& RectTransform::Resolve(Vec2 anchoredPosition) {
-    _size = ParentRect().Size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    const Vec2 size = ParentRect().Size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    if (std::exchange(_size, size) != size)
+        MarkShapeChanged();
     SetAnchoredPosition(anchoredPosition);
     for (SceneObject* child : Children())
         if (RectTransform* rect = child->AsRect())
             rect->Resolve(rect->AnchoredPosition());
     return *this;
+}
+
+void RectTransform::MarkShapeChanged() {
+    _shapeRevision = ++_latestShapeRevision;
+    if (RectTransform* parent = Holder() ? Holder()->AsRect() : nullptr)
+        parent->_shapeRevision = _shapeRevision;
 }
 
 Rect RectTransform::ParentRect() const {

@@ -49,6 +49,11 @@ public:
 
     void CopyRectFrom(const RectTransform& other);
 
+    /// Moves on whenever this rectangle or a child is resized, shown, hidden or reordered, so that layouts can idle.
+    std::uint64_t ShapeRevision() const { return _shapeRevision; }
+    static std::uint64_t LatestShapeRevision() { return _latestShapeRevision; }
+    void MarkShapeChanged();
+
 private:
     friend class SceneObject;
     using SceneObject::SceneObject;
@@ -64,6 +69,8 @@ private:
     Vec2 _sizeDelta{100.f};
     Vec2 _size{100.f};
     Vec2 _anchorPoint{0.f};
+    std::uint64_t _shapeRevision = 0;
+    static inline std::uint64_t _latestShapeRevision = 0;
 };
 
 } // namespace Engine

@@ -41,7 +41,9 @@ void SceneObject::Adopt(Component* component) {
     Lifecycle::OnAdded(*component);
 }
 
-std::string SceneObject::Path() const { return Parent() ? Parent()->Path() + '/' + _name : _name; }
+std::string SceneObject::Path() const {
+    return Parent() ? Parent()->Path() + '/' + _name : _name;
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
@@ -53,11 +55,14 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 void SceneObject::SetActive(bool active) {
-    _isActiveSelf = active;
+    if (std::exchange(_isActiveSelf, active) != active && AsRect())
+        AsRect()->MarkShapeChanged();
     RefreshActivity();
 }
 
-void SceneObject::OnHolderChanged(bool) { RefreshActivity(); }
+void SceneObject::OnHolderChanged(bool) {
+    RefreshActivity();
+}
 
 void SceneObject::RefreshActivity() {
     const bool active = _isActiveSelf && (!Holder() || Holder()->_isActive);

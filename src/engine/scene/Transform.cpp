@@ -16,6 +16,11 @@ Quat Mirrored(Quat turn, Vec3 scale) {
     return {turn.w, turn.x * sign.y * sign.z, turn.y * sign.x * sign.z, turn.z * sign.x * sign.y};
 }
 
+void MarkChildrenChanged(SceneObject& holder) {
+    if (RectTransform* rect = holder.AsRect())
+        rect->MarkShapeChanged();
+}
+
 } // namespace
 
 void Transform::LeaveTree() {
@@ -28,12 +33,17 @@ Quat Transform::Rotation() const {
     return _holder ? _holder->Rotation() * Mirrored(_localRotation, _holder->WorldScale()) : _localRotation;
 }
 
-Vec3 Transform::WorldScale() const { return _holder ? _holder->WorldScale() * _localScale : _localScale; }
+Vec3 Transform::WorldScale() const {
+    return _holder ? _holder->WorldScale() * _localScale : _localScale;
+}
 
-void Transform::SetPosition(Vec3 position) { SetLocalPosition(Parent() ? _holder->InverseTransformPoint(position) : position); }
+void Transform::SetPosition(Vec3 position) {
+    SetLocalPosition(Parent() ? _holder->InverseTransformPoint(position) : position);
+}
 
 void Transform::SetRotation(Quat rotation) {
-    SetLocalRotation(Parent() ? Mirrored(glm::conjugate(_holder->Rotation()) * rotation, _holder->WorldScale()) : rotation);
+    SetLocalRotation(Parent() ? Mirrored(glm::conjugate(_holder->Rotation()) * rotation, _holder->WorldScale())
+                              : rotation);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -55,7 +65,9 @@ void Transform::MarkSubtreeMoved() {
         child->MarkMoved();
 }
 
-SceneObject* Transform::Parent() const { return _holder && _holder->_holder ? _holder : nullptr; }
+SceneObject* Transform::Parent() const {
+    return _holder && _holder->_holder ? _holder : nullptr;
+}
 
 void Transform::SetParent(Ref<Transform> parent, bool keepWorldPlacement) {
     SceneObject& holder = parent ? parent->Object() : Scenes::Root();
@@ -78,6 +90,7 @@ void Transform::AttachTo(SceneObject& holder) {
     Detach();
     _holder = &holder;
     holder._children.push_back(&Object());
+    MarkChildrenChanged(holder);
     MarkSubtreeMoved();
 }
 
@@ -85,6 +98,7 @@ void Transform::Detach() {
     if (!_holder)
         return;
     _holder->_children.erase(_holder->_children.begin() + SiblingIndex());
+    MarkChildrenChanged(*_holder);
     _holder = nullptr;
 }
 
@@ -103,8 +117,11 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = _holder->_children;
     siblings.erase(siblings.begin() + SiblingIndex());
     siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), &Object());
+    MarkChildrenChanged(*_holder);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(_holder->ChildCount()); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(_holder->ChildCount());
+}
 
 } // namespace Engine
