@@ -1,0 +1,59 @@
+#include "engine/core/Event.h"
+#include "engine/core/Input.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+struct Listener : Tracked {
+    void Add(int amount) { Sum += amount; }
+    void AddTwice(int amount) { Sum += 2 * amount; }
+    int Sum = 0;
+};
+
+TEST(RefTest, StaysDeadWhenItsSlotIsReused) {
+    auto first = std::make_unique<Listener>();
+    const Ref<Listener> ref = first.get();
+    EXPECT_TRUE(ref);
+    first.reset();
+    const Listener second;
+    EXPECT_FALSE(ref);
+    EXPECT_THROW(ref->Add(1), std::logic_error);
+}
+
+TEST(EventTest, SkipsListenersThatLeftOrDiedOrJoinedDuringTheRaise) {
+    Event<int> event;
+    Listener leaver, joiner, stayer;
+    auto dying = std::make_unique<Listener>();
+    event.Subscribe(nullptr, [&](int) {
+        event.Unsubscribe(&leaver);
+        event.Unsubscribe(&stayer, &Listener::AddTwice);
+        event.Subscribe(&joiner, &Listener::Add);
+        dying.reset();
+    });
+    event.Subscribe(dying.get(), [](int) { ADD_FAILURE(); });
+    event.Subscribe(&leaver, &Listener::Add);
+    event.Subscribe(&stayer, &Listener::Add);
+    event.Subscribe(&stayer, &Listener::AddTwice);
+    event.Raise(5);
+    EXPECT_EQ(std::tuple(leaver.Sum, joiner.Sum, stayer.Sum), std::tuple(0, 0, 5));
+}
+
+using PointerInputTest = EngineTest;
+
+TEST_F(PointerInputTest, DownAndUpNeverShareAFrameAndLosingFocusLetsGo) {
+    Input::QueuePointerDown({1, 1});
+    Input::QueuePointerUp({2, 2});
+    Input::QueuePointerDown({3, 3});
+    _application->SetFocused(false);
+    std::string seen;
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames();
+        seen += fmt::format("{}{}{} ", Input::PointerWentDown() ? "down" : "", Input::PointerWentUp() ? "up" : "",
+                            Input::PointerPosition().x);
+    }
+    EXPECT_EQ(seen, "down1 up2 down3 up3 3 ");
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,134 @@
+#include "engine/scene/Clone.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+std::string trace;
+
+std::string TakeTrace() {
+    return std::exchange(trace, {});
+}
+
+class Probe : public Cloneable<Probe> {
+public:
+    explicit Probe(std::string name, int order = 0) : Name(std::move(name)), _order(order) {}
+
+    void Rewire(const CloneMap& map) override { map(Friend, Stranger); }
+
+    std::string Name;
+    Ref<Probe> Friend;
+    Ref<SceneObject> Stranger;
+    bool TracesFrames = false;
+    Action EachFrame = [] {};
+
+private:
+    int ExecutionOrder() const override { return _order; }
+    void OnWake() override { Note(Friend ? "wake+" : "wake"); }
+    void OnEnable() override { Note("on"); }
+    void OnStart() override { Note("start"); }
+    void OnPhysicsStep() override { NoteFrame("step"); }
+    void OnFrame() override { NoteFrame("frame"), EachFrame(); }
+    void OnLateFrame() override { NoteFrame("late"); }
+    void OnDisable() override { Note("off"); }
+    void OnDestroy() override { Note(Friend ? "end+" : "end"); }
+
+    void Note(std::string_view what) const { trace += fmt::format("{}.{} ", Name, what); }
+    void NoteFrame(std::string_view what) const {
+        if (TracesFrames)
+            Note(what);
+    }
+
+    int _order;
+};
+
+Probe& BuildPair(SceneObject& parent) {
+    Probe& first = parent.AddChild("A").Add<Probe>("a");
+    first.Friend = first.Object().AddChild("B").Add<Probe>("b");
+    return first;
+}
+
+using LifecycleTest = EngineTest;
+
+TEST_F(LifecycleTest, ASceneWakesWiredAndInOrderAndHiddenObjectsWait) {
+    Scenes::Register("Scene", [](SceneObject& root) {
+        BuildPair(root);
+        root.AddChild("Early").Add<Probe>("early", -1);
+        root.AddChild("Hidden").Add<Probe>("hidden").Object().SetActive(false);
+    });
+    Scenes::Load("Scene");
+    EXPECT_EQ(TakeTrace(), "");
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "early.wake a.wake+ b.wake early.on a.on b.on early.start a.start b.start ");
+    Scenes::Root().Find("Hidden")->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "hidden.wake hidden.on ");
+}
+
+TEST_F(LifecycleTest, AnInstanceWakesInTheCallAndStartsBeforeItsFirstFrame) {
+    const Template<Probe> pair = Template<Probe>(BuildPair).Under(NewObject("Home"));
+    EXPECT_EQ(pair.Prototype().Friend->Name, "b");
+    EXPECT_EQ(Scenes::Find<Probe>(Search::IncludeInactive), nullptr);
+    Probe& instance = pair.Instantiate();
+    EXPECT_EQ(TakeTrace(), "a.wake+ b.wake a.on b.on ");
+    EXPECT_EQ(instance.Object().Path(), "Home/A");
+    instance.TracesFrames = true;
+    _application->Step(0.045f);
+    EXPECT_EQ(TakeTrace(), "a.start b.start a.step a.step a.frame a.late ");
+    Time::SetScale(0.f);
+    _application->Step(0.045f);
+    EXPECT_EQ(TakeTrace(), "a.frame a.late ");
+    EXPECT_NE(&Template<Probe>::Of(pair.Prototype().Object()).Instantiate(), &instance);
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndFindsTheObjectWhole) {
+    const Ref<Probe> pair = Template<Probe>(BuildPair).Instantiate();
+    const Ref<Probe> lone = NewObject().Add<Probe>("lone");
+    const Ref<SceneObject> loneObject = lone->Object();
+    RunFrames();
+    TakeTrace();
+    Destroy(pair->Object());
+    Destroy(pair->Object());
+    DestroyComponent(lone, 0.5f);
+    EXPECT_TRUE(pair);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a.off b.off a.end+ b.end ");
+    EXPECT_TRUE(!pair && lone);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(!lone && loneObject);
+}
+
+TEST_F(LifecycleTest, AHeldSceneReplacesTheOldOneOnlyWhenActivated) {
+    Scenes::Register("Next", [](SceneObject& root) { root.AddChild("New").Add<Probe>("new"); });
+    NewObject().Add<Probe>("old");
+    const Ref<Probe> kept = NewObject().Add<Probe>("kept");
+    Scenes::KeepAcrossScenes(kept->Object());
+    Scenes::LoadHeld("Next");
+    RunFrames(3);
+    TakeTrace();
+    Scenes::ActivateHeld();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "old.off old.end new.wake new.on ");
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(LifecycleTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
+    NewObject().Add<Probe>("bad").EachFrame = [] { throw std::runtime_error("boom"); };
+    bool ran = false;
+    NewObject().Add<Probe>("good").EachFrame = [&] { ran = true; };
+    RunFrames();
+    EXPECT_TRUE(TakeError("boom") && ran);
+}
+
+TEST_F(LifecycleTest, AClonePointsIntoItselfAndLeavesOutWhatDidNotOptIn) {
+    Probe& original = BuildPair(Scenes::Root());
+    original.Stranger = NewObject();
+    original.Object().Add<Component>();
+    SceneObject& copy = Clone(original.Object());
+    EXPECT_EQ(copy.Components().size(), 1u);
+    EXPECT_EQ(copy.Get<Probe>()->Friend, copy.Child(0).Get<Probe>());
+    EXPECT_EQ(copy.Get<Probe>()->Stranger, original.Stranger);
+}
+
+} // namespace
+} // namespace Engine
