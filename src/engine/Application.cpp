@@ -5,17 +5,20 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/store/Store.h"
 
 namespace Engine {
 
 Application::Application(Host& host) {
     Random::Seed(host.RandomSeed());
+    Store::Open(host.DataFolder());
 }
 
 Application::~Application() {
     Scenes::UnloadAll();
     Routines::Clear();
     Assets::Clear();
+    Store::Close();
 }
 
 void Application::Step(float realSeconds) {
@@ -30,6 +33,7 @@ void Application::Step(float realSeconds) {
     Routines::ResumeAtEndOfFrame();
     Lifecycle::RunDestruction();
     Scenes::ApplyPendingChange();
+    Store::Commit();
 }
 
 void Application::StepPhysics() {
@@ -40,6 +44,7 @@ void Application::StepPhysics() {
 
 void Application::SetPaused(bool paused) {
     Lifecycle::NotifyPause(paused);
+    Store::CommitNow();
 }
 
 void Application::SetFocused(bool focused) {
@@ -50,6 +55,7 @@ void Application::SetFocused(bool focused) {
 
 void Application::Quit() {
     Lifecycle::NotifyQuit();
+    Store::CommitNow();
 }
 
 } // namespace Engine

@@ -3,24 +3,13 @@
 #include "engine/core/Input.h"
 #include "engine/host/ContentFolder.h"
 
-#include <cstdlib>
 #include <fstream>
 
 namespace Engine {
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "kitbag-test-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern.data());
-    std::filesystem::create_directory(folder / "data");
-    return folder;
-}
-
-} // namespace
 
 EngineTest::EngineTest()
-    : _folder(MakeTemporaryFolder()),
-      _host({.DataFolder = _folder / "data", .ContentFolders = {_folder / "content", FindContentFolder().value()}}) {
+    : _folder(_temporaryFolder.Path()),
+      _host({.DataFolder = _folder / "data", .ContentFolders = {_folder / "content", RequireContentFolder()}}) {
     _application.emplace(_host);
 }
 
@@ -29,7 +18,6 @@ EngineTest::~EngineTest() {
     for (const LogLine& line : _host.Lines)
         if (line.Level == LogLevel::Error)
             ADD_FAILURE() << "Logged error: " << line.Text;
-    std::filesystem::remove_all(_folder);
 }
 
 void EngineTest::RunFrames(int count) {
@@ -37,7 +25,9 @@ void EngineTest::RunFrames(int count) {
         _application->Step(Time::FrameStep);
 }
 
-void EngineTest::RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / Time::FrameStep)); }
+void EngineTest::RunSeconds(float seconds) {
+    RunFrames(RoundToInt(seconds / Time::FrameStep));
+}
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (int frames = RoundToInt(seconds / Time::FrameStep); frames > 0 && !condition(); --frames)
@@ -52,13 +42,14 @@ void EngineTest::Tap(Vec2 position) {
 }
 
 int EngineTest::CountLogged(std::string_view text) const {
-    return int(std::ranges::count_if(_host.Lines, [text](const LogLine& line) { return line.Text.find(text) != text.npos; }));
+    return int(
+        std::ranges::count_if(_host.Lines, [text](const LogLine& line) { return line.Text.find(text) != text.npos; }));
 }
 
 bool EngineTest::TakeError(std::string_view text) {
     return std::erase_if(_host.Lines, [text](const LogLine& line) {
-        return line.Level == LogLevel::Error && line.Text.find(text) != text.npos;
-    }) > 0;
+               return line.Level == LogLevel::Error && line.Text.find(text) != text.npos;
+           }) > 0;
 }
 
 void EngineTest::WriteContent(std::string_view path, std::string_view text) {

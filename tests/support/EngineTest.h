@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/TemporaryFolder.h"
 #include "engine/scene/Scenes.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ protected:
     /// Lays a file over the content folder.
     void WriteContent(std::string_view path, std::string_view text);
 
+    TemporaryFolder _temporaryFolder;
     std::filesystem::path _folder;
     HeadlessHost _host;
     std::optional<Application> _application;

@@ -115,9 +115,13 @@ void Commit() {
     }
 }
 
-void Close() {
+void CommitNow() {
     Save();
     Commit();
+}
+
+void Close() {
+    CommitNow();
     file.reset();
     values.clear();
     changedKeys.clear();

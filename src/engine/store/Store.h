@@ -36,6 +36,8 @@ const Values& All();
 void Open(const std::filesystem::path& folder);
 /// A failure is logged, and the changes wait for a later commit.
 void Commit();
+/// Tries even right after a failure, for when no frame may follow.
+void CommitNow();
 /// Commits, and forgets the values.
 void Close();
 

@@ -18,7 +18,7 @@ void Register() {
 GameDefinition Game() {
     return {.Title = "Kitbag",
             .DataFolderName = "Kitbag",
-            .IconFile = "kitbag/window-icon.svg",
+            .IconFile = "kitbag/art/menu/window-icon.svg",
             .Register = Register,
             .FirstScene = FirstScene};
 }
