@@ -1,11 +1,14 @@
 #include "engine/Application.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace Engine {
 
@@ -17,6 +20,7 @@ Application::Application(Host& host) {
 Application::~Application() {
     Scenes::UnloadAll();
     Routines::Clear();
+    TweenRunner::Clear();
     Assets::Clear();
     Store::Close();
 }
@@ -29,6 +33,8 @@ void Application::Step(float realSeconds) {
     Lifecycle::RunStarts();
     Lifecycle::RunFrame();
     Routines::Resume();
+    TweenRunner::Update();
+    Animator::UpdateAll();
     Lifecycle::RunLateFrame();
     Routines::ResumeAtEndOfFrame();
     Lifecycle::RunDestruction();
@@ -39,7 +45,9 @@ void Application::Step(float realSeconds) {
 void Application::StepPhysics() {
     for (_unsteppedTime += Time::Delta(); _unsteppedTime >= Time::PhysicsStep; _unsteppedTime -= Time::PhysicsStep) {
         Lifecycle::RunPhysicsStep();
+        Physics2D::Step(Time::PhysicsStep);
     }
+    Physics2D::Interpolate(_unsteppedTime / Time::PhysicsStep);
 }
 
 void Application::SetPaused(bool paused) {
