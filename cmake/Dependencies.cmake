@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 openal freetype2 raqm fontconfig sqlite3)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 openal freetype2 raqm fontconfig sqlite3 expat)
 find_package(box2d REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)

@@ -18,7 +18,12 @@ struct Corner {
     Vec2 Uv;
     /// 1 over the depth under a perspective camera, else 1.
     float Nearness;
+    /// The distance from the middle of the band of light, which ends at -1 and 1.
+    float Shine;
 };
+
+/// The upright box of pixels around the corners.
+Rect BoxAround(const std::array<Corner, 4>& corners);
 
 /// The effects that the shader applies, each from 0 to 255.
 struct QuadEffects {
@@ -36,10 +41,8 @@ struct Quad {
     /// Not premultiplied.
     Pixel Tint;
     QuadEffects Look;
-    float Shine;
 
-    /// The upright box around the corners.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return BoxAround(Corners); }
 };
 
 /// One frame as plain quads, from back to front. Building it needs no graphics device and rasterises nothing.

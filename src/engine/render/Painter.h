@@ -4,7 +4,6 @@
 #include "engine/render/Material.h"
 
 #include <optional>
-#include <span>
 
 namespace Engine {
 
@@ -49,24 +48,25 @@ public:
 private:
     bool Begin(const Brush& brush);
     bool Begin(Sprite sprite, Vec2 unitsPerSvgUnit, const Brush& brush);
-    void Show(const Rect& rect, const Rect& part);
-    void AddScrolled(const Rect& rect);
+    void Frame(const Rect& rect, const Rect& part = Whole);
+    void AddTiles(const Rect& rect, Vec2 tileSize);
     void AddPatch(const Rect& rect, const Rect& uv);
     void AddQuad(const std::array<Corner, 4>& corners);
-    void AddFan(std::span<const Corner> polygon);
+    void AddClipped(const std::array<Corner, 4>& corners);
     void Push(const std::array<Corner, 4>& corners);
     Corner Project(Vec2 point, Vec2 uv) const;
+    float ShineAt(Vec2 point) const;
 
     DrawList& _list;
     Mat4 _worldToScreen;
     Rect _area;
-    float _windowScale;
     /// The local axes and origin on the screen, as x, y and the w that divides them.
-    Vec3 _axisX, _axisY, _origin;
-    Vec2 _pixelsPerUnit;
+    Vec3 _axisX{0.f}, _axisY{0.f}, _origin{0.f};
+    Vec2 _pixelsPerUnit{0.f};
     /// What the quads of the current call share.
     Quad _quad{};
-    const Effects* _effects = nullptr;
+    Effects _effects;
+    Rect _frame;
     Rect _shown;
 };
 

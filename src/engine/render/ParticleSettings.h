@@ -33,9 +33,9 @@ struct ParticleSettings {
     float duration = 1.f;
     bool loop = false;
 
-    /// Particles are born in a disc of this radius, and then fly off from its centre's side...
+    /// Particles are born up to this far out along their direction.
     float radius = 0.f;
-    /// ...and anywhere in a box of this size.
+    /// Particles are born anywhere in a box of this size.
     Vec2 box{0.f};
     float direction = 90.f;
     /// The whole opening of the cone around `direction`.

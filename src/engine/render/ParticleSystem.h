@@ -9,7 +9,7 @@ namespace Engine {
 /// Emits and moves small sprites, in the world or, on or below a UI element, in its canvas. Playing, stopping and
 /// clearing reach the systems on its descendants too.
 ///
-///     object.Add<ParticleSystem>(ParticleSettings{.burst = 12, .speed = {4, 9}, .gravity = 20, .removeWhenDone =
+///     object.Add<ParticleSystem>(ParticleSettings{.burst = 12, .speed = {4, 9}, .removeWhenDone = true});
 ///     true});
 class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
 public:
@@ -53,8 +53,8 @@ private:
     void RunEmitter(float seconds);
     Particle NewParticle() const;
     void Move(float seconds);
-    Mat4 ParticleSpace() const;
-    void PaintParticle(Painter& painter, const Particle& particle, Mat4 space) const;
+    Mat4 MatrixOf(const Particle& particle) const;
+    Brush BrushOf(const Particle& particle, float life) const;
 
     std::vector<Particle> _particles;
     float _time = 0.f;

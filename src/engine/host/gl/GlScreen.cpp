@@ -1,0 +1,46 @@
+#include "engine/host/gl/GlScreen.h"
+
+#include "engine/host/gl/GlDevice.h"
+#include "engine/render/Batcher.h"
+
+#include <SDL_video.h>
+
+namespace Engine {
+
+struct GlScreen::Parts {
+    GlDevice Device;
+    Batcher Batches{Device};
+    DrawList Frame;
+};
+
+void GlScreen::RequestContextAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+GlScreen::GlScreen() : _parts(std::make_unique<Parts>()) {}
+
+GlScreen::~GlScreen() = default;
+
+void GlScreen::SetOrigin(Vec2i origin) {
+    _parts->Device.Origin = origin;
+}
+
+void GlScreen::DrawFrame() {
+    _parts->Frame.Build();
+    Draw(_parts->Frame);
+}
+
+void GlScreen::Draw(const DrawList& list) {
+    _parts->Batches.Draw(list);
+}
+
+int GlScreen::DrawCallCount() const {
+    return _parts->Batches.DrawCallCount();
+}
+
+} // namespace Engine

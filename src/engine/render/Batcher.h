@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Atlas.h"
+
+namespace Engine {
+
+/// Turns draw lists into as few draw calls as their order allows, filling the atlas on the way.
+class Batcher {
+public:
+    explicit Batcher(GraphicsDevice& device) : _device(device), _atlas(device) {}
+
+    void Draw(const DrawList& list);
+    /// Of the last frame.
+    int DrawCallCount() const { return _drawCallCount; }
+
+private:
+    void FitAtlasTo(Vec2i screenSize);
+    void Add(const Quad& quad, const Rect& scissor);
+    const AtlasSlot* SlotOf(const Picture& picture);
+    bool NeedsBlending(const Quad& quad, const AtlasSlot& slot) const;
+    void Flush();
+
+    GraphicsDevice& _device;
+    Atlas _atlas;
+    std::vector<Vertex> _vertices;
+    BatchState _state;
+    float _screenArea = 0.f;
+    int _drawCallCount = 0;
+};
+
+} // namespace Engine

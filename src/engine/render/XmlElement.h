@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// An element with its attributes and children. Text between elements is not kept.
+struct XmlElement {
+    /// Throws `RecordError`, naming `source` and the line.
+    static XmlElement Parse(std::string_view text, std::string_view source);
+
+    /// Empty when absent.
+    std::string_view Attribute(const std::string& name) const;
+    void WriteTo(std::string& text) const;
+
+    std::string Name;
+    int Line = 0;
+    OrderedMap<std::string, std::string> Attributes;
+    std::vector<XmlElement> Children;
+};
+
+} // namespace Engine
