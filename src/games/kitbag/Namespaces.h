@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {}
+namespace Drune {}
+
+namespace Kitbag {
+using namespace Engine;
+using namespace Drune;
+} // namespace Kitbag

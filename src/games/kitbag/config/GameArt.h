@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "games/kitbag/config/QXCurrencyType.h"
+#include "games/kitbag/config/QXPlaceableName.h"
+
+namespace Kitbag {
+
+/// The gold, diamond or token icon.
+Sprite CurrencyIcon(QXCurrencyType currency);
+/// A weapon as it lies in the bag and shows on cards.
+Sprite WeaponPicture(QXPlaceableName weapon, int level = 0);
+
+} // namespace Kitbag
