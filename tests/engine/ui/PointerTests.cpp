@@ -1,0 +1,158 @@
+#include "UiTest.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
+
+namespace Engine {
+
+using UiPointer = UiTest;
+
+TEST_F(UiPointer, AClickNeedsDownAndUpOnTheSameButtonEvenAtTimeScaleZero) {
+    Time::SetScale(0.f);
+    Button& button = AddButton(_screen);
+    AddBox(button, Vec2(100.f), {300.f, 0.f}).Add<Image>().SetTakesPresses(true);
+
+    Drag(Middle, {0.f, 300.f});
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_TRUE(Input::UiTookPress());
+    Release();
+    EXPECT_FALSE(button.IsPressed());
+    Drag(Middle + Vec2(0.f, 300.f), {0.f, -300.f});
+    EXPECT_FALSE(Input::UiTookPress());
+    Release();
+    EXPECT_EQ(_clicks, 0);
+
+    Drag(Middle, {60.f, 0.f});
+    Release();
+    Tap(Middle + Vec2(300.f, 0.f));
+    EXPECT_EQ(_clicks, 2) << "a slip within the button, and a press that rises from its child";
+}
+
+TEST_F(UiPointer, LosingFocusLetsGoWithoutClicking) {
+    Button& button = AddButton(_screen);
+    Drag(Middle, Vec2(0.f));
+    _application->SetFocused(false);
+    RunFrames();
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(_clicks, 0);
+}
+
+TEST_F(UiPointer, WhatKeepsAPressFromAButton) {
+    struct Case {
+        const char* Name;
+        std::function<void(Button&, SceneObject& parent)> Change;
+        bool Clicks, IsTaken;
+    };
+    const Case cases[] = {
+        {"a plain image on top", [](auto&, SceneObject& parent) { AddBox(parent).Add<Image>(); }, true, true},
+        {"a blocker on top", [](auto&, SceneObject& parent) { AddBox(parent).Add<Blocker>(); }, false, true},
+        {"not interactable", [](Button& button, auto&) { button.SetInteractable(false); }, false, true},
+        {"group off", [](auto&, SceneObject& parent) { parent.Add<CanvasGroup>().SetInteractable(false); }, false,
+         true},
+        {"group lets through", [](auto&, SceneObject& parent) { parent.Add<CanvasGroup>().SetBlocksPresses(false); },
+         false, false},
+        {"hidden", [](auto&, SceneObject& parent) { parent.SetActive(false); }, false, false},
+        {"scale 0", [](auto&, SceneObject& parent) { parent.SetLocalScale(0.f); }, false, false},
+        {"mirrored",
+         [](auto&, SceneObject& parent) {
+             parent.SetLocalScale({-1.f, 1.f, 1.f});
+         },
+         true, true},
+        {"masked away",
+         [](Button& button, SceneObject& parent) {
+             parent.Add<ClipMask>();
+             parent.Translate(Right * 300.f);
+             button.Object().Translate(Right * -300.f);
+         },
+         false, false},
+        {"own order beats a later sibling",
+         [](Button& button, SceneObject& parent) {
+             button.Object().Add<Canvas>(1);
+             AddBox(parent).Add<Blocker>();
+         },
+         true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        RectTransform& parent = AddBox(_screen);
+        test.Change(AddButton(parent), parent);
+        _clicks = 0;
+        Tap(Middle);
+        EXPECT_EQ(_clicks == 1, test.Clicks);
+        EXPECT_EQ(Ui::LiveButtons().size() == 1, test.Clicks);
+        EXPECT_EQ(Ui::IsPointerOverUi(), test.IsTaken);
+        parent.SetActive(false);
+    }
+}
+
+TEST_F(UiPointer, AHandlerMayReplaceOrDestroyItsButtonOrThrow) {
+    const Ref button = AddButton(_screen);
+    std::string trace;
+    button->OnClick.Subscribe(nullptr, [&] { trace += "listener "; });
+    button->ClickAction = [&, word = std::string("a word too long to be stored inline ")] {
+        button->ClickAction = [&] {
+            Destroy(button->Object());
+            throw std::runtime_error("broken handler");
+        };
+        trace += word;
+    };
+    Tap(Middle);
+    EXPECT_EQ(trace, "a word too long to be stored inline listener ");
+    Tap(Middle);
+    EXPECT_FALSE(button);
+    EXPECT_TRUE(TakeError("broken handler"));
+}
+
+TEST_F(UiPointer, ACloneKeepsTheWiredActionButNoListeners) {
+    Button& original = AddButton(_screen);
+    original.OnClick.Subscribe(nullptr, [&] { _clicks += 100; });
+    Clone(original.Object(), _screen);
+    Tap(Middle);
+    EXPECT_EQ(_clicks, 1);
+}
+
+TEST_F(UiPointer, AToggleReportsClicksButNotSilentChanges) {
+    Toggle& toggle = AddBox(_screen).Add<Toggle>();
+    std::vector<bool> values;
+    toggle.OnValueChanged.Subscribe(nullptr, [&](bool on) { values.push_back(on); });
+    toggle.SetOnSilently(true);
+    Tap(Middle);
+    Tap(Middle);
+    EXPECT_EQ(values, (std::vector{false, true}));
+}
+
+TEST_F(UiPointer, AWorldCanvasIsPressedThroughTheCameraAndBehindOverlays) {
+    Camera& camera = Scenes::Root().AddChild("Camera", {0.f, 0.f, -10.f}).Add<Camera>();
+    Canvas& world = Canvas::AddWorld(Scenes::Root(), "World", Vec2(200.f), 50);
+    world.Object().SetPosition({5.f, 8.f, 0.f});
+    const Button& button = AddButton(world);
+    const Vec2 pixel(camera.WorldToScreen({5.f, 8.f, 0.f}));
+    EXPECT_LT(glm::distance(Ui::VisibleRect(button.Object())->Center(), pixel), 0.01f);
+    Tap(pixel);
+    Tap(Middle);
+    _screen->Add<Blocker>();
+    Tap(pixel);
+    EXPECT_EQ(_clicks, 1);
+}
+
+TEST_F(UiPointer, ATextFieldTakesKeysOnlyWhileItIsEdited) {
+    TextField& field = AddBox(_screen).Add<TextField>();
+    field.MaxLength = 3;
+    std::string committed;
+    field.OnEndEdit.Subscribe(nullptr, [&](const std::string& text) { committed = text; });
+    const auto type = [&](const char* text) { Input::QueueText(text), RunFrames(); };
+    type("x");
+    Tap(Middle);
+    type("aéжz");
+    EXPECT_EQ(field.Text(), "aéж");
+    Input::QueueKey("Backspace");
+    RunFrames();
+    Tap(Vec2(10.f));
+    type("y");
+    EXPECT_EQ(field.Text(), "aé");
+    EXPECT_EQ(committed, "aé");
+}
+
+} // namespace Engine
