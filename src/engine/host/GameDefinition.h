@@ -10,8 +10,8 @@ struct GameDefinition {
     std::string Title;
     /// The name of the player's data folder.
     std::string DataFolderName;
-    /// An SVG file under `content/`.
-    std::string IconFile;
+    /// The name of a sprite.
+    std::string Icon;
     /// Registers the game's scenes, templates and assets.
     std::function<void()> Register;
     /// Runs once the store is open and everything is registered, before the first scene is built. May be empty.

@@ -18,7 +18,7 @@ void Register() {
 GameDefinition Game() {
     return {.Title = "Kitbag",
             .DataFolderName = "Kitbag",
-            .IconFile = "kitbag/art/menu/window-icon.svg",
+            .Icon = "kitbag/art/menu/window-icon",
             .Register = Register,
             .FirstScene = FirstScene};
 }

@@ -1,0 +1,154 @@
+#include "engine/host/window/WindowedGame.h"
+
+#include "engine/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/host/ContentFolder.h"
+#include "engine/host/gl/GlScreen.h"
+#include "engine/host/window/FramePacer.h"
+#include "engine/host/window/SystemHost.h"
+#include "engine/host/window/Window.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+namespace Engine {
+
+namespace {
+
+/// After a stall the game goes on from where it was, instead of leaping ahead.
+constexpr float LongestFrame = 1.f / 3.f;
+
+struct SdlShutdown {
+    ~SdlShutdown() { SDL_Quit(); }
+};
+
+/// Feeds a window's events to the application, and its frames to the window. SDL turns a finger into mouse events.
+class WindowedGame {
+public:
+    WindowedGame(const GameDefinition& game, const std::filesystem::path& contentFolder);
+
+    void Run();
+
+private:
+    void RunFrame(float seconds);
+    void SleepWhileMinimised();
+    void TakeEvents();
+    void FitWindow();
+    void OnEvent(const SDL_Event& event);
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    void OnButton(const SDL_MouseButtonEvent& event);
+    void OnKey(const SDL_KeyboardEvent& event);
+
+    SdlShutdown _sdl;
+    Window _window;
+    SystemHost _host;
+    GlScreen _screen;
+    Application _application;
+    FramePacer _pacer;
+    bool _isOpen = true;
+    bool _isMinimised = false;
+};
+
+WindowedGame::WindowedGame(const GameDefinition& game, const std::filesystem::path& contentFolder)
+    : _window(game.Title), _host(contentFolder, game.DataFolderName), _application(_host) {
+    _window.SetIcon(game.Icon);
+    FitWindow();
+    game.Launch();
+}
+
+void WindowedGame::Run() {
+    while (_isOpen) {
+        const float seconds = _pacer.WaitForFrame();
+        TakeEvents();
+        if (_isMinimised)
+            SleepWhileMinimised();
+        else
+            RunFrame(seconds);
+    }
+    _application.Quit();
+}
+
+void WindowedGame::RunFrame(float seconds) {
+    FitWindow();
+    Time::SkipRealTime(std::max(seconds - LongestFrame, 0.f));
+    _application.Step(std::min(seconds, LongestFrame));
+    Guarded([this] { _screen.DrawFrame(); });
+    _window.Present();
+}
+
+void WindowedGame::SleepWhileMinimised() {
+    _application.SetPaused(true);
+    for (SDL_Event event; _isOpen && _isMinimised && SDL_WaitEvent(&event);)
+        OnEvent(event);
+    Time::SkipRealTime(_pacer.WaitForFrame());
+    if (_isOpen)
+        _application.SetPaused(false);
+}
+
+void WindowedGame::TakeEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        OnEvent(event);
+}
+
+void WindowedGame::FitWindow() {
+    const Letterbox area = _window.GameArea();
+    _host.SetScreenSize(area.Size);
+    _screen.SetOrigin(area.Origin);
+}
+
+void WindowedGame::OnEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: _isOpen = false; break;
+    case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+    case SDL_MOUSEMOTION: Input::QueuePointerMove(_window.ToScreen(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
+    case SDL_MOUSEWHEEL: Input::QueueWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+    case SDL_KEYDOWN: OnKey(event.key); break;
+    case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
+    }
+}
+
+void WindowedGame::OnWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: _application.SetFocused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: _application.SetFocused(false); break;
+    case SDL_WINDOWEVENT_MINIMIZED: _isMinimised = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: _isMinimised = false; break;
+    }
+}
+
+void WindowedGame::OnButton(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT)
+        return;
+    const Vec2 position = _window.ToScreen(event.x, event.y);
+    if (event.state == SDL_PRESSED)
+        Input::QueuePointerDown(position);
+    else
+        Input::QueuePointerUp(position);
+}
+
+void WindowedGame::OnKey(const SDL_KeyboardEvent& event) {
+    if (!event.repeat || event.keysym.sym == SDLK_BACKSPACE)
+        Input::QueueKey(SDL_GetKeyName(event.keysym.sym));
+}
+
+} // namespace
+
+int PlayInWindow(const GameDefinition& game) {
+    // A file that may grow no further is a failed commit, not the end of the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        WindowedGame(game, RequireContentFolder()).Run();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s cannot run: %s\n", game.Title.c_str(), error.what());
+        return 1;
+    }
+}
+
+} // namespace Engine

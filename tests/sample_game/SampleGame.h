@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/host/GameDefinition.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Sample {
+using namespace Engine;
+
+/// A game with no rules, on which the engine's hosts and playtest are tried.
+GameDefinition Game();
+
+/// "Sample/Showcase": every widget, effect and script on one screen. Its controls log what they get.
+void BuildShowcase(SceneObject& root);
+/// "Sample/Board": a piece to drag, and keys that make things go wrong.
+void BuildBoard(SceneObject& root);
+
+} // namespace Sample

@@ -1,0 +1,114 @@
+#include "playtest/Commands.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Strings.h"
+#include "playtest/Clock.h"
+#include "playtest/Condition.h"
+#include "playtest/Dump.h"
+#include "playtest/Monkey.h"
+
+namespace Playtest {
+
+namespace {
+
+constexpr double DefaultPatienceSeconds = 60.0;
+
+Target TakeTarget(Stage& stage, Words& words) {
+    stage.RequireGame();
+    return TargetName(words).Find();
+}
+
+void WriteStore(Stage& stage, Words& words) {
+    if (stage.HasGame())
+        Fail("the game is running: store comes before a launch");
+    const std::string key = words.Take("KEY");
+    const Store::Value value = words.TakeValue();
+    Store::Open(stage.Device().DataFolder);
+    Store::Set(key, value);
+    Store::Close();
+    if (const Store::Values& stored = stage.StoredValues(); !stored.contains(key) || stored.at(key) != value)
+        Fail("the store could not be written");
+}
+
+/// The place to drop on may appear only once the piece is lifted.
+void Drag(Stage& stage, Words& words) {
+    const Target from = TakeTarget(stage, words);
+    const TargetName to(words);
+    stage.Pointer.Press(from);
+    stage.Pointer.Move(to.Find());
+    stage.Pointer.Release();
+}
+
+void PressKey(Stage& stage, Words& words) {
+    Input::QueueKey(words.Take("NAME"));
+    stage.Step();
+}
+
+void Type(Stage& stage, Words& words) {
+    Input::QueueText(words.Take("TEXT"));
+    stage.Step();
+}
+
+void Expect(Stage& stage, Words& words) {
+    const Condition condition(stage, words);
+    words.ExpectEnd();
+    if (!condition.Holds())
+        Fail("saw instead {}", condition.Seen());
+}
+
+void Until(Stage& stage, Words& words) {
+    const Condition condition(stage, words);
+    const double seconds = words.TakeIf("within") ? words.TakeSeconds() : DefaultPatienceSeconds;
+    words.ExpectEnd();
+    if (!stage.WaitUntil([&] { return condition.Holds(); }, seconds))
+        Fail("gave up after {} s, and saw instead {}", seconds, condition.Seen());
+}
+
+void Dump(Stage& stage, Words& words) {
+    fmt::print("{}", words.TakeIf("store") ? DumpStore(stage)
+                     : words.TakeIf("log") ? DumpLog(stage)
+                                           : DumpScreen(stage));
+}
+
+void SetLanguage(Stage& stage, Words& words) {
+    stage.Device().Language = ToUpper(words.Take("LANGUAGE"));
+}
+
+constexpr Command Commands[] = {
+    {"store", WriteStore},
+    {"clock", [](Stage& stage, Words& words) { ChangeClock(stage, words.Take("TIME")); }, Command::Scope::Device},
+    {"language", SetLanguage, Command::Scope::Device},
+    {"background", [](Stage& stage, Words& words) { stage.Background(words.TakeSeconds()); }},
+    {"wait", [](Stage& stage, Words& words) { stage.Wait(words.TakeSeconds()); }},
+    {"tap", [](Stage& stage, Words& words) { stage.Pointer.Tap(TakeTarget(stage, words)); }},
+    {"drag", Drag},
+    {"press", [](Stage& stage, Words& words) { stage.Pointer.Press(TakeTarget(stage, words)); }},
+    {"move", [](Stage& stage, Words& words) { stage.Pointer.Move(TakeTarget(stage, words)); }},
+    {"release", [](Stage& stage, Words&) { stage.Pointer.Release(); }},
+    {"key", PressKey},
+    {"type", Type},
+    {"expect", Expect},
+    {"until", Until},
+    {"shot", [](Stage& stage, Words& words) { stage.Screenshot(words.Take("FILE")); }},
+    {"dump", Dump},
+    {"monkey", [](Stage& stage, Words& words) { Monkey(stage).Play(words.TakeSeconds()); }},
+};
+
+} // namespace
+
+const Command& TakeCommand(Words& words) {
+    const std::string name = words.Take("the command");
+    const Command* command = std::ranges::find(Commands, name, &Command::Name);
+    if (command == std::end(Commands))
+        Fail("unknown command {}", Quoted(name));
+    return *command;
+}
+
+void RunCommand(Stage& stage, std::string_view line) {
+    Words words(line);
+    TakeCommand(words).Run(stage, words);
+    words.ExpectEnd();
+    stage.History.FailOnUnexpectedError();
+}
+
+} // namespace Playtest

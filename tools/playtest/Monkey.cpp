@@ -1,0 +1,76 @@
+#include "playtest/Monkey.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Ui.h"
+#include "playtest/Sight.h"
+
+namespace Playtest {
+
+namespace {
+
+constexpr float LongestIdleSeconds = 0.4f;
+constexpr float LongestPauseSeconds = 900.f;
+constexpr int MinutesInADay = 24 * 60;
+
+} // namespace
+
+void Monkey::Play(double seconds) {
+    _stage.RequireGame();
+    if (_stage.Pointer.IsDown())
+        _stage.Pointer.Release();
+    // Counted in frames, since pauses make real time leap.
+    const double lastFrame = Time::FrameCount() + seconds / Time::FrameStep;
+    while (Time::FrameCount() < lastFrame) {
+        Act();
+        _stage.Wait(_chance.Range(0.f, LongestIdleSeconds));
+    }
+}
+
+void Monkey::Act() {
+    const int roll = _chance.Range(0, 100);
+    if (roll < 50)
+        _stage.Pointer.Tap(AnyButton());
+    else if (roll < 60)
+        _stage.Pointer.Tap(Anywhere());
+    else if (roll < 72)
+        DoubleTap();
+    else if (roll < 96)
+        Drag();
+    else if (roll < 98)
+        _stage.Background(_chance.Range(0.f, LongestPauseSeconds));
+    else
+        JumpClock();
+}
+
+void Monkey::DoubleTap() {
+    const Target target = AnyButton();
+    _stage.Pointer.Tap(target);
+    _stage.Pointer.Tap(target);
+}
+
+void Monkey::Drag() {
+    const Target from = AnyTouchable();
+    _stage.Pointer.Drag(from, AnyTouchable());
+}
+
+void Monkey::JumpClock() {
+    _stage.SetClock(_stage.Clock() + std::int64_t(_chance.Range(-MinutesInADay / 2, 2 * MinutesInADay)) * 60'000);
+}
+
+Target Monkey::AnyButton() {
+    const std::vector<Button*> buttons = Ui::LiveButtons();
+    return buttons.empty() ? Anywhere() : Target::Of(buttons[_chance.Next() % buttons.size()]->Object());
+}
+
+Target Monkey::AnyTouchable() {
+    const std::vector<SceneObject*> objects = Sight::Touchables();
+    if (objects.empty() || _chance.Value() < 0.25f)
+        return Anywhere();
+    return Target::Of(*objects[_chance.Next() % objects.size()]);
+}
+
+Target Monkey::Anywhere() {
+    return {Vec2{_chance.Value(), _chance.Value()} * Sight::Screen().Size()};
+}
+
+} // namespace Playtest
