@@ -63,6 +63,7 @@ void Application::SetFocused(bool focused) {
 
 void Application::Quit() {
     Lifecycle::NotifyQuit();
+    Guarded([] { Quitting.Raise(); });
     Store::CommitNow();
 }
 

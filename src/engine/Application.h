@@ -8,6 +8,9 @@ namespace Engine {
 /// The running engine. A host makes one, loads the first scene, and calls `Step` for every frame.
 class Application {
 public:
+    /// Raised by `Quit`, after the components have been told.
+    static inline Event<> Quitting;
+
     explicit Application(Host& host);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -1,15 +1,17 @@
 #include "games/kitbag/KitbagGame.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/localization/LocalizationData.h"
+#include "framework/prefs/Prefs.h"
+#include "games/kitbag/Namespaces.h"
 
 namespace Kitbag {
-using namespace Engine;
-
 namespace {
 
 constexpr const char* FirstScene = "GameLoader/Scenes/Loader";
 
 void Register() {
+    LocalizationData::Register("kitbag/texts");
     Scenes::Register(FirstScene, [](SceneObject&) {});
 }
 
@@ -20,6 +22,7 @@ GameDefinition Game() {
             .DataFolderName = "Kitbag",
             .Icon = "kitbag/art/menu/window-icon",
             .Register = Register,
+            .OnProcessStart = Prefs::CheckBuildSignature,
             .FirstScene = FirstScene};
 }
 
