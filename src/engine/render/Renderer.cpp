@@ -20,6 +20,12 @@ Material& Renderer::OwnMaterial() {
     return *_material;
 }
 
+const SharedMaterial& Renderer::EnsureMaterial() {
+    if (!_material)
+        OwnMaterial();
+    return _material;
+}
+
 Brush Renderer::GetBrush() const {
     return {_color, _material.get()};
 }

@@ -23,6 +23,8 @@ public:
     void SetMaterial(SharedMaterial material);
     /// This renderer's own instance, copied from the shared material on first use.
     Material& OwnMaterial();
+    /// The material in use, shared or not; a renderer with the plain look is given one of its own.
+    const SharedMaterial& EnsureMaterial();
 
 protected:
     Brush GetBrush() const;
