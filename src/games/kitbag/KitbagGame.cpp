@@ -1,6 +1,7 @@
 #include "games/kitbag/KitbagGame.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/feedback/FeedbackTemplates.h"
 #include "framework/localization/LocalizationData.h"
 #include "framework/prefs/Prefs.h"
 #include "games/kitbag/Namespaces.h"
@@ -12,6 +13,7 @@ constexpr const char* FirstScene = "GameLoader/Scenes/Loader";
 
 void Register() {
     LocalizationData::Register("kitbag/texts");
+    FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(FirstScene, [](SceneObject&) {});
 }
 
