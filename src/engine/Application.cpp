@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 namespace Engine {
 
@@ -28,6 +30,8 @@ Application::~Application() {
 void Application::Step(float realSeconds) {
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
+    Canvas::FitAllToScreen();
+    _pointerRouter.Route();
     Lifecycle::RunStarts();
     StepPhysics();
     Lifecycle::RunStarts();
@@ -36,6 +40,7 @@ void Application::Step(float realSeconds) {
     TweenRunner::Update();
     Animator::UpdateAll();
     Lifecycle::RunLateFrame();
+    Layout::RebuildAll();
     Routines::ResumeAtEndOfFrame();
     Lifecycle::RunDestruction();
     Scenes::ApplyPendingChange();
