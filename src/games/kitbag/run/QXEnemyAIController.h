@@ -25,11 +25,11 @@ public:
     float WaveProgress() const { return _waveProgress; }
 
 private:
-    Routine SpawnWave();
+    Routine SpawnWave(QXWaveData wave);
     Routine SpawnSquad(QXSquadData squad);
     void FinishWave();
 
-    std::vector<QXWaveData> _waves;
+    const QXWaveConfig* _waveConfig = nullptr;
     QXWaveData _currentWave;
     int _enemyCountInWave = 0;
     float _waveProgress = 0.f;

@@ -131,20 +131,23 @@ protected:
 private:
     bool TryResumeRun();
     void BeginFreshRun();
+    void GrantFreeSummonsAndRevives();
 
     Routine GameFlow();
-    void PrepareWave(int wave);
+    void PrepareWave();
     void ApplyFirstWaveBonuses();
     float AcceptStart();
     void BeginWave();
     void CurrentWaveFinished();
-    Routine FinishWave(int wave);
+    Routine FinishWave();
     void GiveWaveReward();
-    void CelebrateWave(int wave);
+    void CelebrateWave();
     void ReturnToPreparation();
     bool WasRevived() const;
-    bool HasWonWorld(int wave) const;
+    bool IsLastWave() const;
+    bool HasWonWorld() const { return IsLastWave() && !WasRevived(); }
     void ChangeVisuals(bool isBattlePhase);
+    void ShowButtons(bool shown);
 
     Routine ShowEndUIRoutine(bool success);
     void EndInVictory();

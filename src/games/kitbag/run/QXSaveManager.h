@@ -25,6 +25,10 @@ public:
     static bool LoadAsked() { return _loadAsked; }
     static void SetLoadAsked(bool asked) { _loadAsked = asked; }
 
+    /// Nothing when there is none or it cannot be read.
+    static std::optional<QXSaveData> ReadSavedRun();
+    static void DeleteSavedRun();
+
     void Save(bool showText);
     /// A run that cannot be restored is logged and dropped, and the answer is false.
     bool Load();
@@ -34,7 +38,7 @@ public:
 
 private:
     void Restore(const QXSaveData& data);
-    void RestoreBag(const QXSaveData& data);
+    void RestoreBag(const QXSaveData& data) const;
     void ShowSavedText();
 
     static inline bool _loadIssued = false;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/tween/Tweens.h"
+#include "games/kitbag/Namespaces.h"
+
+// How the battle's popups, banners and cards come and go.
+namespace Kitbag {
+
+inline constexpr float PopSeconds = 0.2f;
+
+inline Tween PopIn(ObjectRef target, float seconds = PopSeconds) {
+    return ScaleTo(target, 1.f, seconds).From(0.f).With(Ease::OutBack);
+}
+
+inline Tween ShrinkAway(ObjectRef target, float seconds = PopSeconds) {
+    return ScaleTo(target, 0.f, seconds).With(Ease::Linear);
+}
+
+/// Shrinks the content from its full size, then hides it and the background, if there is one.
+inline Tween ClosePopup(ObjectRef content, ObjectRef background = {}) {
+    return ShrinkAway(content).From(1.f).OnComplete([content, background] {
+        content->SetActive(false);
+        if (background)
+            background->SetActive(false);
+    });
+}
+
+} // namespace Kitbag
