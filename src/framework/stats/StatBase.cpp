@@ -58,7 +58,10 @@ void StatBase::RemoveModifier(std::shared_ptr<Modifier> modifier, bool applyImme
         return;
     _modifiers.erase(first);
     Refresh(applyImmediate);
-    modifier->Updated.Unsubscribe(this, &StatBase::OnModifierUpdated);
+    modifier->Updated.Unsubscribe(this);
+    // That ended the subscription of every occurrence, and only one has left.
+    for (auto left = std::ranges::count(_modifiers, modifier); left > 0; --left)
+        modifier->Updated.Subscribe(this, &StatBase::OnModifierUpdated);
     ModifierRemoved.Raise(*modifier);
 }
 
