@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
+#include "framework/feedback/FeedbackTemplates.h"
 
 namespace Sample {
 
@@ -18,6 +19,8 @@ void RegisterScene(std::string path, Scenes::Builder build) {
 void Register() {
     RegisterScene("Sample/Showcase", BuildShowcase);
     RegisterScene("Sample/Board", BuildBoard);
+    RegisterScene("Sample/Feedback", BuildFeedback);
+    Drune::FeedbackTemplates::RegisterFloatingText();
 }
 
 void CountLaunch() {

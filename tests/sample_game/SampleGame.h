@@ -13,5 +13,7 @@ GameDefinition Game();
 void BuildShowcase(SceneObject& root);
 /// "Sample/Board": a piece to drag, and keys that make things go wrong.
 void BuildBoard(SceneObject& root);
+/// "Sample/Feedback": a castle to hit and heal, a reward to collect, and buttons that ask for attention.
+void BuildFeedback(SceneObject& root);
 
 } // namespace Sample

@@ -2,6 +2,7 @@
 #include "playtest/Program.h"
 #include "sample_game/SampleGame.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -165,6 +166,32 @@ TEST(Playtest, AFailureNamesItsLineAndWhatWasSeen) {
     EXPECT_THAT(Play("launch\nexpect text \"Quit\"").Errors, HasSubstr("button Canvas/Play"));
     EXPECT_THAT(Play("wait 1").Errors, HasSubstr("no game is running"));
     EXPECT_EQ(Play("launch", {"--size", "540"}).ExitCode, 1);
+}
+
+TEST(Playtest, PlaysTheFeedbackSceneAtTwoSizes) {
+    constexpr auto script = R"(
+        launch Sample/Feedback
+        wait 0.55
+        expect text "1.25K/1.25K"
+        expect visible "Hit/TutorialHand"
+        shot feedback-{0}-idle.png
+        tap Hit
+        wait 0.05
+        expect text "850/1.25K"
+        expect text "-400"
+        expect no visible "TutorialHand"
+        shot feedback-{0}-hit.png
+        tap Collect
+        wait 0.7
+        tap Heal
+        wait 0.1
+        expect visible "FlyingIcon"
+        shot feedback-{0}-reward.png
+        until log "collected" within 1
+        until no visible "FlyingIcon" within 0.5
+        until no text "Healed" within 1.3)";
+    for (const char* size : {"540x960", "768x1024"})
+        OutputOfPassing(fmt::format(script, size), {"--size", size});
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+#include "engine/physics/Physics2D.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+struct Pusher : Component {
+    explicit Pusher(Vec2 force) : Force(force) {}
+    void OnPhysicsStep() override { Object().Get<Body2D>()->AddForce(Force), ++Steps; }
+
+    Vec2 Force;
+    int Steps = 0;
+};
+
+class Body2DTest : public EngineTest {
+protected:
+    static Body2D& AddBall(float x, float mass = 1.f, float damping = 0.f) {
+        SceneObject& object = Scenes::Root().AddChild("Ball", {x, 0.f, 3.f});
+        object.Add<CircleCollider2D>(0.5f);
+        return object.Add<Body2D>(mass, damping);
+    }
+    static float X(const Body2D& body) { return body.Object().Position().x; }
+};
+
+TEST_F(Body2DTest, StepsFiftyTimesASecondAndNotAtTimeScaleZero) {
+    Body2D& ball = AddBall(0.f);
+    const Pusher& pusher = ball.Object().Add<Pusher>(Vec2(1.f, 0.f));
+    RunFrames(61);
+    const float x = X(ball);
+    Time::SetScale(0.f);
+    RunSeconds(1.f);
+    EXPECT_EQ(pusher.Steps, 50);
+    EXPECT_EQ(X(ball), x);
+}
+
+TEST_F(Body2DTest, ASteadyForceSettlesAtForceOverMassAndDamping) {
+    for (const auto& [mass, damping] : {std::pair(1.f, 5.f), {4.f, 10.f}, {2.f, 200.f}}) {
+        Body2D& ball = AddBall(-damping * 10.f, mass, damping);
+        ball.SetKinematic(true);
+        ball.SetKinematic(false);
+        ball.Object().Add<Pusher>(Vec2(0.f, 2.f * mass * damping));
+        RunSeconds(2.f);
+        EXPECT_NEAR(ball.Velocity().y, 2.f, 0.01f) << damping;
+        EXPECT_EQ(ball.Object().Position().z, 3.f);
+    }
+}
+
+TEST_F(Body2DTest, IsDrawnEvenlyBetweenSteps) {
+    Body2D& ball = AddBall(0.f);
+    ball.SetVelocity({6.f, 0.f});
+    RunFrames(3);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = X(ball);
+        RunFrames();
+        EXPECT_NEAR(X(ball) - before, 0.1f, 1e-3f) << frame;
+    }
+}
+
+TEST_F(Body2DTest, SettingThePositionTeleports) {
+    Body2D& ball = AddBall(0.f);
+    ball.SetVelocity({1.f, 0.f});
+    RunFrames(10);
+    ball.Object().SetPosition(Right * 30.f);
+    EXPECT_EQ(Physics2D::OverlapCircle({30.f, 0.f}, 0.1f).size(), 1u);
+    RunFrames(2);
+    EXPECT_NEAR(X(ball), 30.f, 0.05f);
+}
+
+TEST_F(Body2DTest, WallsAndKinematicBodiesStopABallUnlessTheirLayersPass) {
+    Body2D& blocker = AddBall(3.f);
+    blocker.SetKinematic(true);
+    blocker.Object().SetLayer(9);
+    Scenes::Root().AddChild("Wall", Right * 7.f).Add<BoxCollider2D>(Vec2(2.f, 10.f));
+    Body2D& ball = AddBall(0.f, 1.f, 5.f);
+    ball.Object().Add<Pusher>(Vec2(20.f, 0.f));
+    RunSeconds(2.f);
+    EXPECT_NEAR(X(ball), 2.f, 0.05f);
+    EXPECT_EQ(X(blocker), 3.f);
+
+    Physics2D::SetLayersCollide(9, 0, false);
+    RunSeconds(2.f);
+    EXPECT_NEAR(X(ball), 5.5f, 0.05f);
+}
+
+TEST_F(Body2DTest, OverlapsFollowScaleLayerAndLife) {
+    Body2D &big = AddBall(0.f), &small = AddBall(4.f);
+    big.Object().SetLocalScale({-4.f, 4.f, 1.f});
+    small.Object().SetLayer(5);
+    const auto count = [](auto... filter) { return Physics2D::OverlapCircle({2.8f, 0.f}, 1.f, filter...).size(); };
+    EXPECT_EQ(count(), 2u);
+    EXPECT_EQ(count(LayerSet{5}), 1u);
+    EXPECT_EQ(count(LayerSet::All(), 1), 1u);
+    small.Object().Get<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(count(), 1u);
+    Destroy(big.Object());
+    RunFrames();
+    EXPECT_EQ(count(), 0u);
+}
+
+TEST_F(Body2DTest, AColliderFollowsABodyThatComesLateAndOutlastsIt) {
+    SceneObject& object = NewObject();
+    object.Add<CircleCollider2D>(0.5f);
+    RunFrames(2);
+    Body2D& body = object.Add<Body2D>();
+    Body2D& ball = AddBall(-2.f);
+    ball.SetVelocity({4.f, 0.f});
+    RunSeconds(1.f);
+    EXPECT_GT(X(body), 1.f);
+
+    Destroy(ball.Object());
+    DestroyComponent(body);
+    RunFrames();
+    object.SetPosition(Vec3(0.f));
+    EXPECT_EQ(Physics2D::OverlapCircle(Vec2(0.f), 0.1f).size(), 1u);
+}
+
+} // namespace
+} // namespace Engine
