@@ -20,9 +20,13 @@ Collider2D::Outline Collider2D::Measure() const {
     return {Object().Layer(), origin + right * Offset.x + up * Offset.y, right * _halfSize.x, up * _halfSize.y};
 }
 
+bool Collider2D::IsOnRightBody() const {
+    return _body || (!_body.GetLife().IsSet() && !Object().Get<Body2D>());
+}
+
 /// The fixture is made when the simulation first needs it, by which time the object has its body, place and layer.
 void Collider2D::Refresh() {
-    if (_fixture && _outline == Measure())
+    if (_fixture && IsOnRightBody() && _outline == Measure())
         return;
     Detach();
     Attach();

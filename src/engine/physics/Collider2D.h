@@ -33,6 +33,7 @@ private:
     };
 
     Outline Measure() const;
+    bool IsOnRightBody() const;
     void Refresh();
     void Attach();
     void Detach();

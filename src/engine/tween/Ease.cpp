@@ -21,7 +21,7 @@ float Bouncing(float time) {
     return time < 2.5f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
 }
 
-float EasedIn(Family family, float t) {
+float EasedIn(Family family, float t, float overshoot = BackOvershoot, float period = ElasticPeriod) {
     switch (family) {
     case Family::Sine: return 1.f - std::cos(t * Pi / 2.f);
     case Family::Quad: return t * t;
@@ -30,11 +30,16 @@ float EasedIn(Family family, float t) {
     case Family::Quint: return t * t * t * t * t;
     case Family::Expo: return std::exp2(10.f * (t - 1.f));
     case Family::Circ: return 1.f - std::sqrt(1.f - t * t);
-    case Family::Elastic: return std::exp2(10.f * (t - 1.f)) * std::cos((t - 1.f) * 2.f * Pi / ElasticPeriod);
-    case Family::Back: return t * t * ((BackOvershoot + 1.f) * t - BackOvershoot);
+    case Family::Elastic: return std::exp2(10.f * (t - 1.f)) * std::cos((t - 1.f) * 2.f * Pi / period);
+    case Family::Back: return t * t * ((overshoot + 1.f) * t - overshoot);
     case Family::Bounce: return 1.f - Bouncing((1.f - t) * 2.75f);
     }
     return t;
+}
+
+/// Each half is squeezed to half the size, so its swing is widened to look like the one-sided form's.
+float EasedHalf(Family family, float t) {
+    return EasedIn(family, 2.f * t, BackOvershoot * 1.525f, ElasticPeriod * 1.5f) / 2.f;
 }
 
 } // namespace
@@ -45,7 +50,7 @@ float Eased(Ease ease, float t) {
     const auto family = Family((int(ease) - 1) / 3);
     const auto side = Side((int(ease) - 1) % 3);
     if (side == Side::InOut)
-        return t < 0.5f ? EasedIn(family, 2.f * t) / 2.f : 1.f - EasedIn(family, 2.f - 2.f * t) / 2.f;
+        return t < 0.5f ? EasedHalf(family, t) : 1.f - EasedHalf(family, 1.f - t);
     return side == Side::In ? EasedIn(family, t) : 1.f - EasedIn(family, 1.f - t);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenNode.h"
 
@@ -22,7 +23,7 @@ void Release(TweenNode& node) {
 void Advance(TweenNode& node) {
     const float seconds = node.IsRealTime ? Time::RealDelta() : Time::Delta();
     if (seconds > 0.f && !node.IsPaused && !node.IsStep())
-        node.Advance(seconds);
+        Guarded([&] { node.Advance(seconds); });
 }
 
 } // namespace
