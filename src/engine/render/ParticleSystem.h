@@ -10,7 +10,6 @@ namespace Engine {
 /// clearing reach the systems on its descendants too.
 ///
 ///     object.Add<ParticleSystem>(ParticleSettings{.burst = 12, .speed = {4, 9}, .removeWhenDone = true});
-///     true});
 class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
 public:
     ParticleSettings Settings;
