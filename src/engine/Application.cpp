@@ -44,6 +44,8 @@ void Application::Step(float realSeconds) {
     Routines::ResumeAtEndOfFrame();
     Lifecycle::RunDestruction();
     Scenes::ApplyPendingChange();
+    // What was destroyed leaves no gap, and a new scene is in order, before they are drawn.
+    Layout::RebuildAll();
     Store::Commit();
 }
 

@@ -39,8 +39,15 @@ FloatingBase& AddFloatingText(SceneObject& parent) {
     return popup;
 }
 
+/// The ends stay round whatever the height.
+Image& AddPill(RectTransform& rect, Sprite sprite, Color color = Colors::White) {
+    Image& image = rect.Add<Image>(sprite, color);
+    image.DetailScale = rect.Size().y / sprite.CanvasSize().y;
+    return image;
+}
+
 Image& AddFill(SceneObject& bar, std::string name, Color color) {
-    return bar.AddRect(std::move(name)).Stretch(BarRim).Add<Image>("framework/art/health-fill", color);
+    return AddPill(bar.AddRect(std::move(name)).Stretch(BarRim), "framework/art/health-fill", color);
 }
 
 UIParticle& AddFlyingIcon(SceneObject& parent) {
@@ -77,7 +84,7 @@ HealthBar& AddHealthBar(SceneObject& parent, const HealthBarLook& look) {
     RectTransform& rect =
         Canvas::AddWorld(parent, "HealthBar", size, look.sortingOrder, WorldUnitsPerBarUnit).GetRect();
     rect.SetLocalPosition(look.position);
-    rect.Add<Image>("framework/art/health-back");
+    AddPill(rect, "framework/art/health-back");
     HealthBar& bar = rect.Add<HealthBar>();
     bar._bufferImage = AddFill(rect, "Trail", TrailColor);
     bar._foregroundImage = AddFill(rect, "Fill", look.color);

@@ -14,10 +14,10 @@ inline constexpr Color HostileHealth = Color::Hex(0xff5a5f);
 struct HealthBarLook {
     Vec3 position{0.f};
     /// In world units.
-    Vec2 size{5.6f, 0.9f};
+    Vec2 size{6.2f, 1.3f};
     Color color = FriendlyHealth;
     /// In world units; 0 hides the hit points.
-    float fontSize = 0.85f;
+    float fontSize = 0.8f;
     int sortingOrder = 100;
 };
 
