@@ -5,6 +5,7 @@
 #include "framework/localization/LocalizationData.h"
 #include "framework/prefs/Prefs.h"
 #include "games/kitbag/Namespaces.h"
+#include "games/kitbag/equipment/EquipmentTables.h"
 
 namespace Kitbag {
 namespace {
@@ -13,6 +14,7 @@ constexpr const char* FirstScene = "GameLoader/Scenes/Loader";
 
 void Register() {
     LocalizationData::Register("kitbag/texts");
+    EquipmentTables::Register();
     FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(FirstScene, [](SceneObject&) {});
 }
