@@ -5,6 +5,7 @@
 #include "framework/localization/LocalizationData.h"
 #include "framework/prefs/Prefs.h"
 #include "games/kitbag/Namespaces.h"
+#include "games/kitbag/config/BattlefieldConfig.h"
 #include "games/kitbag/equipment/EquipmentTables.h"
 
 namespace Kitbag {
@@ -14,6 +15,7 @@ constexpr const char* FirstScene = "GameLoader/Scenes/Loader";
 
 void Register() {
     LocalizationData::Register("kitbag/texts");
+    BattlefieldConfig::Register();
     EquipmentTables::Register();
     FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(FirstScene, [](SceneObject&) {});

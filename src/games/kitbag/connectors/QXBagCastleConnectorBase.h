@@ -24,7 +24,8 @@ protected:
     void OnStart() override;
     void OnFrame() override;
 
-    /// Puts the copy at the start of its way, and returns the steps that take it to the castle.
+    /// Puts the copy at the start of its way, and returns the steps that take it to the castle. They are the
+    /// connector's, so that nobody arrives once it is gone.
     virtual Sequence PlanTrip(QXSoldier& hero) = 0;
     /// The scenery moves while the battle runs.
     virtual void SetSceneryMoving(bool moving) = 0;

@@ -10,6 +10,8 @@ namespace Kitbag {
 /// Picks points along a spawn line so that soldiers who appear together do not land on the same spot.
 class QXSpawnSampler {
 public:
+    using BandKey = std::pair<std::uintptr_t, std::uintptr_t>;
+
     /// The picks of the last moments on one band, as distances along it.
     class RecentBuffer {
     public:
@@ -31,13 +33,13 @@ public:
     static Vec3 GetRandomSpawnPosition(bool isMelee, const Transform& spawnPointMin, const Transform& spawnPointLow,
                                        const Transform& spawnPointHigh, const Transform& spawnPointMax);
     /// The same whichever end comes first.
-    static std::uint64_t MakeBandKey(const Transform& a, const Transform& b);
+    static BandKey MakeBandKey(const Transform& a, const Transform& b);
 
 private:
     static Vec3 SampleBand(const Transform& start, const Transform& end);
     static float PickAwayFrom(const RecentBuffer& recent, float length);
 
-    static inline std::map<std::uint64_t, RecentBuffer> _recentByBand;
+    static inline std::map<BandKey, RecentBuffer> _recentByBand;
 };
 
 } // namespace Kitbag
