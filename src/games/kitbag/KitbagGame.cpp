@@ -1,12 +1,15 @@
 #include "games/kitbag/KitbagGame.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/core/DruneCore.h"
+#include "framework/core/consent/ConsentInitializer.h"
 #include "framework/feedback/FeedbackTemplates.h"
 #include "framework/localization/LocalizationData.h"
 #include "framework/prefs/Prefs.h"
 #include "games/kitbag/Namespaces.h"
 #include "games/kitbag/config/BattlefieldConfig.h"
 #include "games/kitbag/equipment/EquipmentTables.h"
+#include "games/kitbag/loader/ConsentPopup.h"
 
 namespace Kitbag {
 namespace {
@@ -14,11 +17,13 @@ namespace {
 constexpr const char* FirstScene = "GameLoader/Scenes/Loader";
 
 void Register() {
+    DruneAppConfiguration::Register("kitbag/app.json");
+    ConsentInitializer::RegisterTemplate(AddConsentPopup);
     LocalizationData::Register("kitbag/texts");
     BattlefieldConfig::Register();
     EquipmentTables::Register();
     FeedbackTemplates::RegisterFloatingText();
-    Scenes::Register(FirstScene, [](SceneObject&) {});
+    Scenes::Register(FirstScene, [](SceneObject& root) { root.AddChild("DruneCore").Add<DruneCore>(); });
 }
 
 } // namespace
