@@ -30,7 +30,8 @@ float Image::PreferredSize(Axis axis) const {
 }
 
 void Image::PaintRect(Painter& painter, const Brush& brush) {
-    if (_fillAmount <= 0.f || GetRect().LocalRect().IsEmpty())
+    const bool isBlankIcon = !_sprite && Mode == ImageMode::KeepAspect;
+    if (isBlankIcon || _fillAmount <= 0.f || GetRect().LocalRect().IsEmpty())
         return;
     const Sprite sprite = _sprite ? _sprite : Sprite::White();
     const bool isRadial = Fill == FillMode::Clockwise || Fill == FillMode::CounterClockwise;

@@ -8,7 +8,7 @@ namespace Engine {
 enum class ImageMode {
     /// Over the whole rectangle, nine-sliced if the sprite has a border.
     Stretch,
-    /// As large as fits, in the middle.
+    /// As large as fits, in the middle; without a sprite, nothing.
     KeepAspect,
     Tiled,
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "widgets/Panels.h"
+
+namespace Widgets {
+
+struct CounterParts {
+    RectTransform& Root;
+    Image& Icon;
+    Label& Value;
+};
+
+/// A dark pill, about 240 by 64, with an icon over its left end.
+CounterParts AddCounter(SceneObject& parent, std::string name, const Spot& spot, Sprite icon,
+                        const Caption& value = "0");
+
+struct BarParts {
+    RectTransform& Root;
+    /// Full until `SetFillAmount`.
+    Image& Fill;
+    /// Over the middle of the bar.
+    Label& Text;
+};
+
+/// From 30 high; 48 or more with a text.
+BarParts AddProgressBar(SceneObject& parent, std::string name, const Spot& spot, Color color = Palette::Gold,
+                        const Caption& text = {});
+
+} // namespace Widgets
