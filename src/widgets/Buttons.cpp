@@ -40,11 +40,12 @@ Line AddLine(RectTransform& box, std::string name, const Caption& caption, Sprit
 }
 
 void AddTwoLines(ButtonParts& parts, RectTransform& content, const ButtonLook& look, Sprite icon) {
+    Put(content, Stretched(SideMargin, 2.f * TopMargin, SideMargin, BottomMargin));
     RectTransform& upper = AddBox(content, "Upper", Share({0.f, PriceShare}, Vec2(1.f)));
     RectTransform& lower = AddBox(content, "Lower", Share(Vec2(0.f), {1.f, PriceShare}));
-    const float fontSize = look.fontSize > 0.f ? look.fontSize : std::min(upper.Size().y * 0.7f, LargestFontSize);
+    const float fontSize = look.fontSize > 0.f ? look.fontSize : std::min(upper.Size().y * 0.78f, LargestFontSize);
     parts.Title = AddLine(upper, "Title", look.title, {}, fontSize).Text;
-    const Line price = AddLine(lower, "Price", look.price, icon, std::min(lower.Size().y * 0.76f, fontSize));
+    const Line price = AddLine(lower, "Price", look.price, icon, std::min(lower.Size().y * 0.8f, fontSize));
     parts.Price = price.Text;
     parts.Icon = price.Icon;
 }

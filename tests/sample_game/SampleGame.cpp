@@ -18,6 +18,7 @@ void RegisterScene(std::string path, Scenes::Builder build) {
 
 void Register() {
     RegisterScene("Sample/Showcase", BuildShowcase);
+    RegisterScene("Sample/Gallery", BuildGallery);
     RegisterScene("Sample/Board", BuildBoard);
     RegisterScene("Sample/Feedback", BuildFeedback);
     Drune::FeedbackTemplates::RegisterFloatingText();

@@ -11,6 +11,8 @@ GameDefinition Game();
 
 /// "Sample/Showcase": every widget, effect and script on one screen. Its controls log what they get.
 void BuildShowcase(SceneObject& root);
+/// "Sample/Gallery": the whole widget kit, with cards in every script.
+void BuildGallery(SceneObject& root);
 /// "Sample/Board": a piece to drag, and keys that make things go wrong.
 void BuildBoard(SceneObject& root);
 /// "Sample/Feedback": a castle to hit and heal, a reward to collect, and buttons that ask for attention.

@@ -3,6 +3,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -115,6 +116,8 @@ void BuildShowcase(SceneObject& root) {
     AddList(canvas);
     AddScripts(canvas);
     AddFills(canvas);
+    AddButton(canvas, "Gallery", {340.f, -880.f});
+    canvas.Find("Gallery")->Get<Button>()->ClickAction = [] { Scenes::Load("Sample/Gallery"); };
     AddMaterials(root);
     AddWorld(root);
 }

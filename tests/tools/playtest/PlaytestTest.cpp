@@ -64,6 +64,39 @@ TEST(Playtest, DrivesTheUiByTouchAndKeys) {
     EXPECT_GT(std::filesystem::file_size("showcase.png"), 20'000u);
 }
 
+TEST(Playtest, TheWidgetKitAnswersTheFingerAtEverySize) {
+    constexpr std::string_view Journey = R"(
+        launch Sample/Gallery
+        tap Small/Off
+        expect no log "clicked Off"
+        tap Music
+        expect log "music false"
+        tap ShopTab
+        expect log "clicked ShopTab"
+        tap Name
+        type "Kit"
+        expect no text "Your name"
+        tap Card1
+        expect log "clicked Card1"
+        wait 0.5
+        shot gallery-{0}.png
+        drag Card9 Summon
+        until visible "Card20" within 2
+        expect no log "clicked Card9"
+        tap Large/Battle
+        wait 0.5
+        shot popup-{0}.png
+        tap Gift
+        expect text "REWARD"
+        tap CloseButton
+        expect no text "REWARD"
+        tap Large/Battle
+        tap 30,30                   # on the dimmer, over a tab
+        expect no text "REWARD")";
+    for (const char* size : {"540x960", "540x1200", "768x1024"})
+        OutputOfPassing(fmt::format(Journey, size), {"--size", size});
+}
+
 TEST(Playtest, ADraggedPieceLandsWithItsPivotOnTheTarget) {
     OutputOfPassing(R"(
         launch Sample/Board

@@ -1,0 +1,99 @@
+#include "sample_game/SampleGame.h"
+
+#include "widgets/Widgets.h"
+
+namespace Sample {
+using namespace Widgets;
+
+namespace {
+
+Sprite Icon(const std::string& name) {
+    return "kitbag/art/icons/" + name;
+}
+
+Action Logging(std::string line) {
+    return [line] { Log::Info("{}", line); };
+}
+
+void AddHud(RectTransform& screen) {
+    AddCounter(screen, "Gold", Inside(Anchor::TopLeft, {30, 32}, {230, 64}), Icon("gold"), "65");
+    AddCounter(screen, "Diamonds", Inside(Anchor::TopLeft, {290, 32}, {230, 64}), Icon("diamond"), "12,400");
+    AddButton(screen, "Pause", Inside(Anchor::TopRight, {24, 20}, {100, 104}),
+              {.hue = Hue::Slate, .icon = Icon("pause")});
+}
+
+void AddButtons(RectTransform& page, Action openPopup) {
+    RectTransform& large = AddRow(page, "Large", TopBand(0, 170));
+    AddButton(large, "Unique", Sized(280, 170), {.hue = Hue::Purple, .title = "UNIQUE", .price = "2/2"});
+    AddButton(large, "Summon", Sized(360, 170),
+              {.hue = Hue::Blue, .title = "SUMMON", .price = "20", .icon = Icon("gold")});
+    AddNotification(AddButton(large, "Battle", Sized(310, 170), {.title = "BATTLE!"}, std::move(openPopup)).Root);
+
+    RectTransform& small = AddRow(page, "Small", TopBand(190, 110));
+    AddButton(small, "Buy", Sized(230, 110), {.hue = Hue::Yellow, .price = "1,500", .icon = Icon("diamond")});
+    AddButton(small, "Off", Sized(230, 110), {.title = "Verbessern"}, Logging("clicked Off"))
+        .Control.SetInteractable(false);
+    AddButton(small, "Advert", Sized(230, 110), {.hue = Hue::Blue, .title = "Free", .isAdvert = true});
+    AddButton(small, "NoAdvert", Sized(230, 110), {.title = "Free", .isAdvert = true}).Fade->SetActive(true);
+}
+
+void AddControls(RectTransform& page) {
+    RectTransform& row = AddRow(page, "Controls", TopBand(320, 100));
+    AddProgressBar(row, "Bar", Sized(380, 52), Palette::Gold, "6/10").Fill.SetFillAmount(0.6f);
+    AddToggle(row, "Music", At({}, SwitchSize), true).OnValueChanged.Subscribe(&row, [](bool on) {
+        Log::Info("music {}", on);
+    });
+    AddTextField(row, "Name", Sized(400, 90), "Your name");
+
+    RectTransform& signs = AddRow(page, "Signs", TopBand(440, 150));
+    AddSpeech(signs, "Speech", Sized(520, 130), "Merge two for <sprite=0> 5");
+    AddTag(signs, "Tag", Sized(170, 60), "NEW");
+    AddBadge(signs, "Badge", Sized(150, 150), "-50%");
+    AddIconButton(signs, "Next", Sized(90, 104), Skin("arrow"));
+}
+
+void AddCards(RectTransform& page) {
+    RectTransform& well = AddWell(page, "Well", Stretched(20, 630, 20, 0));
+    const ScrollParts grid = AddScrollGrid(well, "Cards", Stretched(8), {.cell = {230, 290}, .columns = 4});
+    const std::array titles{"Größe", "Победа", "勝利 승리", "ชัยชนะ", "انتصار", "ניצחון"};
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = fmt::format("Card{}", i);
+        const CardLook look{RarityHue(i % 5), Icon("trophy"), titles[i % titles.size()], "<sprite=0> 120"};
+        MakePressable(AddCard(grid.Content, name, {}, look).Root, Logging("clicked " + name));
+    }
+}
+
+void AddTabs(RectTransform& screen) {
+    RectTransform& bar = AddTabBar(screen);
+    for (const std::string name : {"Shop", "Loadout", "Battle", "Talents", "BaseUpgrades"}) {
+        const TabParts tab = AddTab(bar, name + "Tab", Icon("tab@" + name), name, Logging("clicked " + name + "Tab"));
+        tab.Open.SetActive(name == "Battle");
+        tab.Closed.SetActive(name != "Battle");
+    }
+}
+
+RectTransform& AddReward(RectTransform& screen) {
+    RectTransform& holder = AddBox(screen, "Reward");
+    const PopupParts popup = AddPopup(holder, "Popup", {.title = "REWARD", .popsIn = true}, Hiding(holder));
+    AddRays(popup.Body, "Rays", At({0, 150}, {480, 480}));
+    AddIcon(popup.Body, "Gift", At({0, 150}, {280, 280}), Icon("gift"));
+    AddLabel(popup.Body, "Text", BottomBand(180, 130), "Come back tomorrow for <color=#ffc531>another gift</color>!");
+    AddButton(popup.Body, "Claim", Inside(Anchor::Bottom, {}, {440, 150}), {.hue = Hue::Yellow, .title = "CLAIM"});
+    holder.SetActive(false);
+    return holder;
+}
+
+} // namespace
+
+void BuildGallery(SceneObject& root) {
+    RectTransform& screen = AddScreen(root, "Gallery");
+    screen.Add<InlineSprites>(std::vector{Icon("gold")});
+    RectTransform& page = AddBox(screen, "Page", Page(150, TabBarHeight + 50));
+    AddHud(screen);
+    AddTabs(screen);
+    AddButtons(page, Showing(AddReward(screen)));
+    AddControls(page);
+    AddCards(page);
+}
+
+} // namespace Sample
