@@ -56,9 +56,14 @@ protected:
     void OnWake() override;
 
 private:
+    using Cards = std::vector<Ref<DruneEquipableItem>>;
+
+    bool IsOf(const DruneEquipableItemCategoryConfig& category, const DruneEquipableItemSlotEntry& kind) const;
+    /// Of equally rare ones, the first in the inventory.
     const DruneEquipableItemInventoryEntry* BestImprovement(const DruneEquipableItemCategoryConfig& category) const;
-    std::vector<Ref<DruneEquipableItem>> FindImprovingCards() const;
-    void SwapIn(const std::vector<Ref<DruneEquipableItem>>& cards);
+    Cards FindImprovingCards() const;
+    /// Equips the cards, and returns the slot cards that they replace.
+    Cards SwapIn(const Cards& cards);
     void FinishAutoEquip();
 
     static inline Ref<DruneEquipableItemManager> _instance;
