@@ -12,6 +12,8 @@ using ResultCallback = std::function<void(bool)>;
 /// Adverts and purchases answer in a later frame, so their callbacks hold `Ref`s.
 class Services {
 public:
+    /// Registers the product table.
+    static void RegisterContent();
     /// Starts the services on first use.
     static Services& Current();
 

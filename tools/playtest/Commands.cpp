@@ -6,6 +6,7 @@
 #include "playtest/Condition.h"
 #include "playtest/Dump.h"
 #include "playtest/Monkey.h"
+#include "publisher/local/Answers.h"
 
 namespace Playtest {
 
@@ -74,10 +75,31 @@ void SetLanguage(Stage& stage, Words& words) {
     stage.Device().Language = ToUpper(words.Take("LANGUAGE"));
 }
 
+Publisher::Answer& ServiceNamed(const std::string& name) {
+    if (name == "start")
+        return Publisher::Answers::Start;
+    if (name == "advert")
+        return Publisher::Answers::Advert;
+    if (name != "purchase")
+        Fail("unknown service {}", Quoted(name));
+    return Publisher::Answers::Purchase;
+}
+
+void SetServiceAnswer(Stage&, Words& words) {
+    Publisher::Answer& service = ServiceNamed(words.Take("start, advert or purchase"));
+    for (Publisher::Answer answer : ValuesOf<Publisher::Answer>())
+        if (words.TakeIf(ToLower(NameOf(answer)))) {
+            service = answer;
+            return;
+        }
+    Fail("expected ok, fail, late, never or ask");
+}
+
 constexpr Command Commands[] = {
     {"store", WriteStore},
     {"clock", [](Stage& stage, Words& words) { ChangeClock(stage, words.Take("TIME")); }, Command::Scope::Device},
     {"language", SetLanguage, Command::Scope::Device},
+    {"services", SetServiceAnswer, Command::Scope::Device},
     {"background", [](Stage& stage, Words& words) { stage.Background(words.TakeSeconds()); }},
     {"wait", [](Stage& stage, Words& words) { stage.Wait(words.TakeSeconds()); }},
     {"tap", [](Stage& stage, Words& words) { stage.Pointer.Tap(TakeTarget(stage, words)); }},

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/host/LogText.h"
 #include "engine/store/StoreFile.h"
+#include "publisher/local/Answers.h"
+#include "publisher/local/ReportLog.h"
 
 namespace Playtest {
 
@@ -16,10 +18,14 @@ std::int64_t FramesIn(double seconds) {
 
 void Stage::JournalingHost::WriteLog(LogLevel level, std::string_view line) {
     _journal.Add(level == LogLevel::Error ? Journal::Kind::Error : Journal::Kind::Log, LogText(level, line));
+    if (const std::string_view prefix = Publisher::ReportLog::LinePrefix; line.starts_with(prefix))
+        _journal.Add(Journal::Kind::Report, std::string(line.substr(prefix.size())));
 }
 
 Stage::Stage(const HeadlessDevice& device, std::vector<std::string> expectedErrors)
-    : History(std::move(expectedErrors)), _host(std::in_place, device, History) {}
+    : History(std::move(expectedErrors)), _host(std::in_place, device, History) {
+    Publisher::Answers::Advert = Publisher::Answers::Purchase = Publisher::Answer::Ok;
+}
 
 void Stage::StartGame(const GameDefinition& game, std::uint64_t seed) {
     HeadlessDevice device = Device();

@@ -15,6 +15,7 @@ struct State {
     std::unique_ptr<SceneObject> Prototypes = SceneObject::NewRoot(false);
     std::string CurrentPath;
     std::string PendingPath;
+    double LoadTime = 0.0;
     bool IsHeld = false;
     Event<const std::string&> Loaded;
 };
@@ -47,6 +48,7 @@ void LoadHeld(std::string_view path) { Request(path, true); }
 void ActivateHeld() { TheState().IsHeld = false; }
 
 const std::string& CurrentPath() { return TheState().CurrentPath; }
+float SecondsSinceLoad() { return float(Time::PreciseNow() - TheState().LoadTime); }
 Event<const std::string&>& OnLoaded() { return TheState().Loaded; }
 
 SceneObject& Root() { return *TheState().Current; }
@@ -68,6 +70,7 @@ void ApplyPendingChange() {
     Lifecycle::DestroyChildrenNow(Root());
     DropAbandonedPrototypes();
     state.CurrentPath = path;
+    state.LoadTime = Time::PreciseNow();
     Guarded([&] { BuildTree([&] { state.Builders.at(path)(Root()); }); });
     Guarded([&] { state.Loaded.Raise(path); });
 }

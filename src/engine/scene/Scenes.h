@@ -22,6 +22,8 @@ void LoadHeld(std::string_view path);
 void ActivateHeld();
 
 const std::string& CurrentPath();
+/// In game time.
+float SecondsSinceLoad();
 /// Raised with the path once a new scene has woken, before anything in it starts.
 Event<const std::string&>& OnLoaded();
 

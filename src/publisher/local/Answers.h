@@ -10,7 +10,7 @@ ENUM_NAMES(Answer, Ok, Fail, Late, Never, Ask)
 
 /// The stand-in's answers, for tests and tools to set at any time.
 struct Answers {
-    /// In real time. A prompt answer takes one frame.
+    /// In real time. A prompt advert or purchase takes one frame; a prompt start takes none.
     static constexpr float LateSeconds = 8.f;
 
     static inline Answer Start = Answer::Ok;

@@ -11,6 +11,8 @@ struct QXPlaceableLevelPair {
     int Level = 0;
 
     bool operator==(const QXPlaceableLevelPair&) const = default;
+    /// A text that is no such pair fails the record.
+    static QXPlaceableLevelPair Parse(std::string_view text, const Record& place);
     void Transfer(Record& record);
 };
 
@@ -25,7 +27,7 @@ struct QXBuyEntry {
 struct QXBuyConfig {
     std::vector<QXBuyEntry> BuyEntries;
 
-    void Fields(Record& record);
+    void Transfer(Record& record) { record.Value(BuyEntries); }
 };
 
 } // namespace Kitbag

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Record.h"
 #include "games/kitbag/config/QXPlaceableName.h"
 #include "games/kitbag/config/QXTeam.h"
 
@@ -16,8 +15,6 @@ struct QXSoldierSpawnData {
     /// The offset of a paratrooper's start and landing point, which the spawner writes.
     float SpawnPositionVarianceX = 0.f;
     float SpawnPositionVarianceY = 0.f;
-
-    void Fields(Record& record);
 };
 
 } // namespace Kitbag

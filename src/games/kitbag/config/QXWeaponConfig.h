@@ -26,6 +26,7 @@ struct QXWeaponData {
 /// The numbers from which every unit is built. The player's include loadout, equipment and talents.
 struct QXWeaponConfig {
     QXLoadoutConfig* LoadoutConfig = nullptr;
+    /// In order of name, then level.
     std::vector<QXWeaponData> Weapons;
     QXUnitConfig* UnitConfig = nullptr;
     QXTalentConfig* TalentConfig = nullptr;
@@ -42,7 +43,7 @@ struct QXWeaponConfig {
     /// Throws when the table has no such row.
     const QXWeaponData& GetWeaponData(QXPlaceableName weaponName, int level) const;
 
-    /// Reads the table, which has one line for all levels of a weapon.
+    /// Reads the table, which has one line for all levels of a weapon, and checks it against `TalentConfig`.
     void Fields(Record& record);
 };
 
