@@ -8,8 +8,11 @@
 #include "framework/prefs/Prefs.h"
 #include "games/kitbag/Namespaces.h"
 #include "games/kitbag/config/BattlefieldConfig.h"
+#include "games/kitbag/config/Tables.h"
 #include "games/kitbag/equipment/EquipmentTables.h"
 #include "games/kitbag/loader/ConsentPopup.h"
+#include "games/kitbag/scenes/common/LastingServices.h"
+#include "publisher/Services.h"
 
 namespace Kitbag {
 namespace {
@@ -20,10 +23,15 @@ void Register() {
     DruneAppConfiguration::Register("kitbag/app.json");
     ConsentInitializer::RegisterTemplate(AddConsentPopup);
     LocalizationData::Register("kitbag/texts");
+    Publisher::Services::RegisterContent();
+    Tables::Register();
     BattlefieldConfig::Register();
     EquipmentTables::Register();
     FeedbackTemplates::RegisterFloatingText();
-    Scenes::Register(FirstScene, [](SceneObject& root) { root.AddChild("DruneCore").Add<DruneCore>(); });
+    Scenes::Register(FirstScene, [](SceneObject& root) {
+ root.AddChild("DruneCore").Add<DruneCore>();
+ AddLastingServices(root);
+ });
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace Kitbag {
 
 /// The gold, diamond or token icon.
 Sprite CurrencyIcon(QXCurrencyType currency);
+Sprite LanguageFlag(std::string_view languageCode);
 /// A weapon as it lies in the bag and shows on cards.
 Sprite WeaponPicture(QXPlaceableName weapon, int level = 0);
 

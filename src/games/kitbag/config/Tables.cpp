@@ -10,6 +10,7 @@
 #include "games/kitbag/config/QXUnitConfig.h"
 #include "games/kitbag/config/QXWaveConfig.h"
 #include "games/kitbag/config/QXWeaponConfig.h"
+#include "games/kitbag/config/ServicesConfig.h"
 
 namespace Kitbag::Tables {
 namespace {
@@ -20,6 +21,7 @@ constexpr const char* TalentsPath = "kitbag/talents.json";
 constexpr const char* LoadoutPath = "kitbag/loadout.json";
 constexpr const char* FootprintsPath = "kitbag/footprints.json";
 constexpr const char* SummonRulesPath = "kitbag/summon-rules.json";
+constexpr const char* ServicesPath = "kitbag/services.json";
 constexpr const char* WorldsFolder = "kitbag/worlds";
 constexpr const char* SoldierVisualsKey = "kitbag/soldier-visuals";
 
@@ -54,6 +56,7 @@ void Register() {
     RegisterFile<QXTalentConfig>(TalentsPath);
     RegisterFile<QXLoadoutConfig>(LoadoutPath);
     RegisterFile<Footprints>(FootprintsPath);
+    RegisterFile<ServicesConfig>(ServicesPath);
     RegisterFile<QXPlaceableValidationRules>(SummonRulesPath);
     Assets::Register<QXWeaponConfig>(WeaponsPath, LoadWeapons);
     Assets::Register<QXLevelConfig>(WorldsFolder, LoadWorlds);
@@ -67,6 +70,7 @@ QXLoadoutConfig& Loadout() { return Assets::Load<QXLoadoutConfig>(LoadoutPath); 
 QXSoldierVisualsConfig& SoldierVisuals() { return Assets::Load<QXSoldierVisualsConfig>(SoldierVisualsKey); }
 std::vector<QXWaveConfig>& Worlds() { return Assets::Load<QXLevelConfig>(WorldsFolder).EnemyConfigs; }
 const Footprints& PieceFootprints() { return Assets::Load<Footprints>(FootprintsPath); }
+const ServicesConfig& ServiceSettings() { return Assets::Load<ServicesConfig>(ServicesPath); }
 const QXPlaceableValidationRules& SummonRules() { return Assets::Load<QXPlaceableValidationRules>(SummonRulesPath); }
 
 } // namespace Kitbag::Tables

@@ -14,6 +14,7 @@ struct QXTalentConfig;
 struct QXUnitConfig;
 struct QXWaveConfig;
 struct QXWeaponConfig;
+struct ServicesConfig;
 
 /// The designer's tables under `content/kitbag/`. Each is read and checked on first use, so that no lookup can fail in
 /// battle, and lives as long as the application.
@@ -30,6 +31,7 @@ QXSoldierVisualsConfig& SoldierVisuals();
 std::vector<QXWaveConfig>& Worlds();
 const Footprints& PieceFootprints();
 const QXPlaceableValidationRules& SummonRules();
+const ServicesConfig& ServiceSettings();
 
 } // namespace Tables
 } // namespace Kitbag
