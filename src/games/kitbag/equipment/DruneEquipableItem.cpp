@@ -73,16 +73,11 @@ void DruneEquipableItem::ShowIndicators() {
 
 Action DruneEquipableItem::ClickAction() {
     switch (ItemContext) {
-    case Context::EquipableItemInventory:
-        return Call(*this, &DruneEquipableItem::OnEquipableItemClicked);
-    case Context::MergeItemInventory:
-        return Call(*this, &DruneEquipableItem::OnAddToMergeItemSlotClicked);
-    case Context::EquipableItemSlotInventory:
-        return Call(*this, &DruneEquipableItem::OnRemovableItemClicked);
-    case Context::MergeItemSlotInventory:
-        return Call(*this, &DruneEquipableItem::OnRemoveFromMergeItemSlotClicked);
-    default:
-        return {};
+    case Context::EquipableItemInventory: return Call(*this, &DruneEquipableItem::OnEquipableItemClicked);
+    case Context::MergeItemInventory: return Call(*this, &DruneEquipableItem::OnAddToMergeItemSlotClicked);
+    case Context::EquipableItemSlotInventory: return Call(*this, &DruneEquipableItem::OnRemovableItemClicked);
+    case Context::MergeItemSlotInventory: return Call(*this, &DruneEquipableItem::OnRemoveFromMergeItemSlotClicked);
+    default: return {};
     }
 }
 

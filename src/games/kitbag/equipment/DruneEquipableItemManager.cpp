@@ -47,8 +47,10 @@ DruneEquipableItemManager::EquippedIn(const DruneEquipableItemCategoryConfig& ca
     return nullptr;
 }
 
-bool DruneEquipableItemManager::IsOf(const DruneEquipableItemCategoryConfig& category, const DruneEquipableItemSlotEntry& kind) const {
-    return Mod->Knows(kind.ItemConfigID, kind.RarityIndex) && Mod->GetCategoryConfigFromItemConfigID(kind.ItemConfigID) == &category;
+bool DruneEquipableItemManager::IsOf(const DruneEquipableItemCategoryConfig& category,
+                                     const DruneEquipableItemSlotEntry& kind) const {
+    return Mod->Knows(kind.ItemConfigID, kind.RarityIndex) &&
+           Mod->GetCategoryConfigFromItemConfigID(kind.ItemConfigID) == &category;
 }
 
 int DruneEquipableItemManager::CategoryLevel(const DruneEquipableItemConfig& itemConfig) {
@@ -87,16 +89,18 @@ void DruneEquipableItemManager::UnequipItemData(const DruneEquipableItem& card) 
 }
 
 void DruneEquipableItemManager::EquipItemVisuals(DruneEquipableItem& card, bool openPage) {
-    PageUI->FlyCopy(card, *PageUI->SlotOf(*card.ItemConfig().CategoryConfig).SlotCardContainer, [page = PageUI, openPage] {
-        if (openPage)
-            page->OpenPage();
-        SoundManager::PlayClip("CastleItemEquip");
-    });
+    PageUI->FlyCopy(card, *PageUI->SlotOf(*card.ItemConfig().CategoryConfig).SlotCardContainer,
+                    [page = PageUI, openPage] {
+                        if (openPage)
+                            page->OpenPage();
+                        SoundManager::PlayClip("CastleItemEquip");
+                    });
     card.Object().SetActive(false);
 }
 
 void DruneEquipableItemManager::UnequipItemVisuals(const DruneEquipableItem& card) {
-    const DruneEquipableItem& target = *Ref(DruneEquipableItem::FindUnder(*PageUI->EquipableItemContainer, card.Kind()));
+    const DruneEquipableItem& target =
+        *Ref(DruneEquipableItem::FindUnder(*PageUI->EquipableItemContainer, card.Kind()));
     target.Visuals->SetActive(false);
     Layout::Rebuild(PageUI->EquipableItemContainer);
     PageUI->FlyCopy(card, *target.RT, Call(*target.Visuals, &SceneObject::SetActive, true));

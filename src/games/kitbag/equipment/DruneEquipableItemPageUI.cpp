@@ -22,8 +22,10 @@ DruneEquipableItemManager& Manager() {
 /// The rarest first, then by id.
 DruneEquipableItemPageUI::Entries KnownEntriesInPageOrder() {
     DruneEquipableItemPageUI::Entries entries = Manager().GetInventoryItems();
-    std::erase_if(entries, [](const Entry& entry) { return !Manager().Mod->Knows(entry.ItemConfigID, entry.RarityIndex); });
-    std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return std::pair(-entry.RarityIndex, entry.ItemConfigID); });
+    std::erase_if(entries,
+                  [](const Entry& entry) { return !Manager().Mod->Knows(entry.ItemConfigID, entry.RarityIndex); });
+    std::ranges::stable_sort(entries, {},
+                             [](const Entry& entry) { return std::pair(-entry.RarityIndex, entry.ItemConfigID); });
     return entries;
 }
 
@@ -87,7 +89,8 @@ void DruneEquipableItemPageUI::AddItemToSlot(const Entry& inventoryEntry) {
     const auto* category = Manager().Mod->GetCategoryConfigFromItemConfigID(inventoryEntry.ItemConfigID);
     const auto* awaitingFlight = Manager().GetAutoEquipProgress();
     if (!awaitingFlight || std::ranges::count(*awaitingFlight, category) == 0)
-        AddCard(*SlotOf(*category).SlotCardContainer, Context::EquipableItemSlotInventory, inventoryEntry.Kind()).RT->Stretch();
+        AddCard(*SlotOf(*category).SlotCardContainer, Context::EquipableItemSlotInventory, inventoryEntry.Kind())
+            .RT->Stretch();
 }
 
 void DruneEquipableItemPageUI::AddItemToInventoryContainer(const Entry& inventoryEntry) {

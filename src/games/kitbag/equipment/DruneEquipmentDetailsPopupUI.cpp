@@ -58,7 +58,9 @@ void DruneEquipmentDetailsPopupUI::OpenPopup(bool isEquipped, const DruneEquipab
 void DruneEquipmentDetailsPopupUI::ClosePopup() {
     _isOpen = false;
     _scaleTween.Kill();
-    _scaleTween = ScaleTo(_content, 0.f, ScaleSeconds).With(Ease::Linear).OnComplete(Call(Object(), &SceneObject::SetActive, false));
+    _scaleTween = ScaleTo(_content, 0.f, ScaleSeconds)
+                      .With(Ease::Linear)
+                      .OnComplete(Call(Object(), &SceneObject::SetActive, false));
     OnPopupClosed.Raise();
 }
 

@@ -30,7 +30,8 @@ struct View {
 View AddView(RectTransform& root, std::string name, std::string inventoryName) {
     RectTransform& view = AddBox(root, std::move(name));
     RectTransform& showcase = AddBox(view, "Showcase", TopBand(0.f, ShowcaseHeight));
-    RectTransform& well = AddWell(view, "Well", Stretched(SideMargin, ShowcaseHeight + TabHeight - 8.f, SideMargin, 12.f));
+    RectTransform& well =
+        AddWell(view, "Well", Stretched(SideMargin, ShowcaseHeight + TabHeight - 8.f, SideMargin, 12.f));
     const GridShape grid{.cell = Vec2(EquipmentCardSize), .columns = 5, .spacing = {20.f, 24.f}};
     const ScrollParts inventory = AddScrollGrid(well, "Scroll", Stretched(8.f), grid, {0.f, 24.f, 0.f, 24.f});
     inventory.Content.SetName(std::move(inventoryName));
@@ -59,7 +60,8 @@ void AddAutoEquip(PageUI& page, RectTransform& showcase) {
               {.hue = Hue::Yellow, .title = Translated("EquipmentAutoEquip"), .fontSize = 46.f},
               Call(page, &PageUI::OnAutoEquipClicked));
     page.EquippedPrompt = AddRibbon(showcase, "EquippedPrompt", At({0.f, -60.f}, {720.f, RibbonHeight}),
-                                    Translated("EquipmentEquippedPrompt"), Hue::Green).Root;
+                                    Translated("EquipmentEquippedPrompt"), Hue::Green)
+                              .Root;
     page.EquippedPrompt->SetActive(false);
 }
 
@@ -83,7 +85,8 @@ DruneMergeSlotUI& AddMergeSlot(RectTransform& parent, std::string name, const Sp
 void AddMergeSlots(PageUI& page, RectTransform& showcase) {
     constexpr Vec2 ResultPosition{0.f, 215.f};
     AddRays(showcase, "Rays", At(ResultPosition, Vec2(480.f)), Palette::Gold.WithAlpha(0.5f));
-    page.MergeResultSlot = AddMergeSlot(showcase, "MergeResult", At(ResultPosition, Vec2(230.f)), "kitbag/art/icons/star");
+    page.MergeResultSlot =
+        AddMergeSlot(showcase, "MergeResult", At(ResultPosition, Vec2(230.f)), "kitbag/art/icons/star");
     AddIcon(showcase, "Arrow", At({0.f, 62.f}, {50.f, 72.f}), Skin("arrow")).Object().SetLocalRotation(RotationZ(90.f));
     RectTransform& row = AddRow(showcase, "Picks", At({0.f, -76.f}, {720.f, SlotSize.y}), 30.f);
     for (int i = 0; i < DruneEquipableItemModuleState::CopiesPerMerge; ++i)
@@ -107,7 +110,8 @@ void FillMergeView(PageUI& page, const View& view) {
     page.MergeInventoryScrollView = view.Inventory.View;
     AddMergeSlots(page, view.Showcase);
     AddMergeButton(page, view.Showcase);
-    AddLabel(view.Showcase, "Hint", At({-330.f, 215.f}, {350.f, 200.f}), Translated("EquipmentMergeHint"), Styles::Note);
+    AddLabel(view.Showcase, "Hint", At({-330.f, 215.f}, {350.f, 200.f}), Translated("EquipmentMergeHint"),
+             Styles::Note);
     view.Root.SetActive(false);
 }
 
@@ -125,7 +129,8 @@ Action SwitchingTab(Ref<DruneTabActionButton> tab, Ref<SceneObject> shown, Ref<S
 void AddViewTab(RectTransform& row, std::string name, std::string key, const View& view, const View& other) {
     auto& tab = AddBox(row, std::move(name), Sized(420.f, TabHeight)).Add<DruneTabActionButton>();
     tab._bgImage = tab.Object().Add<Image>();
-    tab._text = AddLabel(tab.Object(), "Text", Stretched(24.f, 10.f, 24.f, 4.f), Translated(std::move(key)), Styles::Heading);
+    tab._text =
+        AddLabel(tab.Object(), "Text", Stretched(24.f, 10.f, 24.f, 4.f), Translated(std::move(key)), Styles::Heading);
     tab._scrollViewToReset = view.Inventory.View;
     tab._activeBGSprite = Skin("tab@active");
     tab._passiveBGSprite = Skin("tab@idle");

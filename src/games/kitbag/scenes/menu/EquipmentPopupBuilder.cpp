@@ -58,8 +58,8 @@ void AddHeader(Details& details, RectTransform& body) {
     RectTransform& header = AddBox(body, "Header", TopBand(0.f, HeaderHeight));
     RectTransform& column = AddBox(header, "Texts", Stretched(TextColumn, 0.f, 0.f, 0.f));
     details._itemName = AddLabel(column, "Name", TopBand(0.f, 80.f), "", Styles::Heading.Sized(62.f).Left());
-    details._levelTextTranslator = AddTranslated<QXDynamicTranslator>(column, "Level", TopBand(78.f, 54.f), "EquipmentLevel",
-                                                                     Styles::Body.Left().Tinted(Palette::Gold));
+    details._levelTextTranslator = AddTranslated<QXDynamicTranslator>(
+        column, "Level", TopBand(78.f, 54.f), "EquipmentLevel", Styles::Body.Left().Tinted(Palette::Gold));
     AddBaseStat(details, column);
     AddPortrait(details, header);
 }
@@ -90,11 +90,15 @@ void AddButtons(Details& details, RectTransform& body) {
                                        CurrencyIcon(QXCurrencyType::Diamond)});
     const Spot spot = Sized(400.f, ButtonHeight);
     details._equipButton = AddButton(row, "EquipButton", spot, {.title = Translated("EquipmentEquip")},
-                                     Call(details, &Details::OnEquipButtonClicked)).Control;
-    details._unequipButton = AddButton(row, "UnequipButton", spot, {.hue = Hue::Blue, .title = Translated("EquipmentUnequip"), .fontSize = 56.f},
-                                       Call(details, &Details::OnUnequipButtonClicked)).Control;
-    const ButtonParts upgrade = AddButton(row, "UpgradeButton", spot, {.title = Translated("EquipmentUpgrade"), .price = ""},
-                                          Call(details, &Details::OnUpgradeButtonClicked));
+                                     Call(details, &Details::OnEquipButtonClicked))
+                               .Control;
+    details._unequipButton = AddButton(row, "UnequipButton", spot,
+                                       {.hue = Hue::Blue, .title = Translated("EquipmentUnequip"), .fontSize = 56.f},
+                                       Call(details, &Details::OnUnequipButtonClicked))
+                                 .Control;
+    const ButtonParts upgrade =
+        AddButton(row, "UpgradeButton", spot, {.title = Translated("EquipmentUpgrade"), .price = ""},
+                  Call(details, &Details::OnUpgradeButtonClicked));
     details._upgradeButton = upgrade.Control;
     details._upgradeCost = upgrade.Price;
 }
