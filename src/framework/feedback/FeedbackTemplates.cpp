@@ -81,11 +81,11 @@ void RegisterFloatingText() {
 
 HealthBar& AddHealthBar(SceneObject& parent, const HealthBarLook& look) {
     const Vec2 size = look.size / WorldUnitsPerBarUnit;
+    // The bar's own object keeps scale 1, which is where its owners tween it to.
+    HealthBar& bar = parent.AddChild("HealthBar", look.position).Add<HealthBar>();
     RectTransform& rect =
-        Canvas::AddWorld(parent, "HealthBar", size, look.sortingOrder, WorldUnitsPerBarUnit).GetRect();
-    rect.SetLocalPosition(look.position);
+        Canvas::AddWorld(bar.Object(), "Bar", size, look.sortingOrder, WorldUnitsPerBarUnit).GetRect();
     AddPill(rect, "framework/art/health-back");
-    HealthBar& bar = rect.Add<HealthBar>();
     bar._bufferImage = AddFill(rect, "Trail", TrailColor);
     bar._foregroundImage = AddFill(rect, "Fill", look.color);
     bar._healthText = AddOneLine(rect.AddRect("Points").Stretch(), look.fontSize / WorldUnitsPerBarUnit);

@@ -10,7 +10,7 @@ inline constexpr int UnitOrder = 0;
 /// Of every unit's attack point. Its collider is centred there too, so that two units that touch are as far apart as
 /// their radii, and melee weapons always reach.
 inline constexpr float ChestHeight = 1.23f;
-inline constexpr float SoldierRadius = 0.7f;
+inline constexpr float SoldierRadius = 0.8f;
 /// Mass times damping, for all units: they settle at their move speed divided by this.
 inline constexpr float UnitDrag = 5.f;
 
