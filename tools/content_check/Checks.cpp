@@ -1,5 +1,6 @@
 #include "content_check/Checks.h"
 
+#include "content_check/Campaign.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioClip.h"
@@ -30,6 +31,8 @@ int EverySoundIsClean() {
 
 constexpr Check AllChecks[] = {
     {"assets", EveryAssetLoads},
+    {"worlds", WorldsAgreeWithOtherTables},
+    {"talents", TalentsHaveTheirTexts},
     {"sprites", SpriteCatalog::CheckAll},
     {"sounds", EverySoundIsClean},
 };

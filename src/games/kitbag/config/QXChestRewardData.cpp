@@ -1,5 +1,8 @@
 #include "games/kitbag/config/QXChestRewardData.h"
 
+#include "games/kitbag/equipment/DruneEquipableItemMod.h"
+#include "games/kitbag/equipment/EquipmentTables.h"
+
 namespace Kitbag {
 
 void QXRewardAmountPair::Fields(Record& record) {
@@ -10,6 +13,9 @@ void QXRewardAmountPair::Fields(Record& record) {
 
 void QXChestEquipmentRewardData::Fields(Record& record) {
     record.Required("ConfigID", ConfigID)("RarityIndex", RarityIndex).Required("Amount", Amount);
+    const DruneEquipableItemMod& items = EquipmentTables::Items();
+    record.Check(items.GetEquipableItemConfig(ConfigID) != nullptr, "unknown equipment \"" + ConfigID + '"');
+    record.Check(items.GetEquipableItemRarityConfig(RarityIndex) != nullptr, "there is no such RarityIndex");
     record.Check(Amount > 0, "the amount must be above 0");
 }
 

@@ -1,0 +1,58 @@
+#include "content_check/Campaign.h"
+
+#include "engine/core/Log.h"
+#include "framework/localization/Localization.h"
+#include "games/kitbag/config/QXLoadoutConfig.h"
+#include "games/kitbag/config/QXTalentConfig.h"
+#include "games/kitbag/config/QXWaveConfig.h"
+#include "games/kitbag/config/Tables.h"
+
+#include <ranges>
+
+namespace ContentCheck {
+using namespace Kitbag;
+
+namespace {
+
+void CheckTutorialSummons(const QXBuyConfig& summons) {
+    using enum QXPlaceableName;
+    const std::vector<QXPlaceableLevelPair> taught[] = {{{Knife}, {Soldier}}, {{Knife}, {Cell}}};
+    if (!std::ranges::equal(taught, summons.BuyEntries | std::views::take(2), {}, {}, &QXBuyEntry::Items))
+        Log::Error("content/kitbag/worlds: the first world's summons must begin [Knife, Soldier], [Knife, Cell]");
+}
+
+void CheckUnlocks(const QXWaveConfig& world, int nextWorldIndex) {
+    for (QXPlaceableName weapon : NamesWhere(IsWeaponName)) {
+        const QXLoadoutData* entry = Tables::Loadout().Find(weapon);
+        const bool isAnnounced = std::ranges::count(world.WeaponsToBeUnlocked, weapon) > 0;
+        if (isAnnounced != (entry && entry->WorldRequiredToUnlock == nextWorldIndex))
+            Log::Error("content/kitbag/loadout.json: {}: WorldRequiredToUnlock disagrees with \"{}\"", NameOf(weapon),
+                       world.WorldName);
+    }
+}
+
+} // namespace
+
+int WorldsAgreeWithOtherTables() {
+    const std::vector<QXWaveConfig>& worlds = Tables::Worlds();
+    CheckTutorialSummons(worlds.front().RegularBuyConfig);
+    CheckTutorialSummons(worlds.front().EasyBuyConfig);
+    for (std::size_t index = 0; index < worlds.size(); ++index)
+        CheckUnlocks(worlds[index], int(index) + 1);
+    for (QXPlaceableName weapon : NamesWhere(IsWeaponName))
+        if (!IsUniqueWeapon(weapon) && !Tables::Loadout().Find(weapon))
+            Log::Error("content/kitbag/loadout.json: {} is missing", NameOf(weapon));
+    return int(worlds.size());
+}
+
+int TalentsHaveTheirTexts() {
+    const std::vector<QXTalentData>& talents = Tables::Talents().TalentDatas;
+    for (const QXTalentData& talent : talents)
+        for (const std::string& key : {talent.TalentNameTranslationKey, talent.TalentRewardTitleTranslationKey,
+                                       talent.TalentRewardInfoTranslationKey})
+            if (!Localization::KeyExist(key))
+                Log::Error("content/kitbag/talents.json: {}: there is no text \"{}\"", NameOf(talent.TalentType), key);
+    return int(talents.size());
+}
+
+} // namespace ContentCheck
