@@ -31,22 +31,25 @@ void QXBouncingIndicator::ComputePositions() {
 
 void QXBouncingIndicator::StartCycle() {
     ComputePositions();
-    const Sequence cycle(this);
+    const auto lift = [this](float share) { SetY(Lerp(_yStart, _yJump, share)); };
+    const Sequence cycle = Sequence(this).Call([this] { ComputePositions(); });
     for (Vec3 squash : Squashes)
         cycle.Append(ScaleTo(this, squash, StepDuration).With(Ease::InOutSine));
     cycle.Wait(WaitTime);
     for (int hop = 0; hop < HopsPerCycle; ++hop) {
         const float takeOff = float(2 * hop) * StepDuration;
-        cycle.Insert(takeOff, AnchoredMoveYTo(this, _yJump, StepDuration).With(Ease::OutSine));
-        cycle.Insert(takeOff + StepDuration, AnchoredMoveYTo(this, _yStart, StepDuration).With(Ease::InSine));
+        cycle.Insert(takeOff, ValueTo(this, 0.f, 1.f, StepDuration, lift).With(Ease::OutSine));
+        cycle.Insert(takeOff + StepDuration, ValueTo(this, 1.f, 0.f, StepDuration, lift).With(Ease::InSine));
     }
     _sequence = cycle.Forever();
 }
 
+void QXBouncingIndicator::SetY(float y) { GetRect().SetAnchoredPosition({GetRect().AnchoredPosition().x, y}); }
+
 void QXBouncingIndicator::Stop() {
     // Left in mid-air, it would take that height for its resting place.
     if (_sequence.IsAlive()) {
-        GetRect().SetAnchoredPosition({GetRect().AnchoredPosition().x, _yStart});
+        SetY(_yStart);
         Object().SetLocalScale(1.f);
     }
     _sequence.Kill();

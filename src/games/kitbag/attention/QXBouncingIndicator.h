@@ -21,6 +21,7 @@ protected:
 private:
     void ComputePositions();
     void StartCycle();
+    void SetY(float y);
     void Stop();
 
     float _yStart = 0.f;

@@ -12,6 +12,7 @@ TEST_F(BouncingIndicatorTest, IndicatorsHopInStepAndComeDownWhenHidden) {
     early.Add<QXBouncingIndicator>();
     RunSeconds(1.f);
     late.Add<QXBouncingIndicator>();
+    RunSeconds(3.f);
     ASSERT_TRUE(RunUntil([&] { return early.AnchoredPosition().y > 24.f; }, 2.f));
     EXPECT_NEAR(late.AnchoredPosition().y, early.AnchoredPosition().y, 3.f);
     late.SetActive(false);

@@ -88,6 +88,11 @@ TEST_F(TablesTest, ASquadIsReadFromItsSentence) {
               std::tuple(QXTeam::Enemy, MP5, 2));
 }
 
+void LoadTables() {
+    Tables::Weapons();
+    Tables::Worlds();
+}
+
 TEST_F(TablesTest, BrokenContentIsNamedByFileAndPlace) {
     struct Case {
         const char *File, *From, *To, *Message;
@@ -108,7 +113,7 @@ TEST_F(TablesTest, BrokenContentIsNamedByFileAndPlace) {
         const std::string sound = Content::ReadText(path);
         WriteContent(path, ReplaceAll(sound, broken.From, broken.To));
         Tables::Register();
-        EXPECT_THAT([] { Tables::Weapons(), Tables::Worlds(); },
+        EXPECT_THAT(LoadTables,
                     testing::ThrowsMessage<RecordError>(testing::HasSubstr(broken.Message)));
         WriteContent(path, sound);
     }
