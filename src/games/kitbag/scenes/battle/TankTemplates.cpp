@@ -16,7 +16,7 @@ namespace Kitbag {
 namespace {
 
 /// A tank is hit, and blocks the way, at its nose. It is under fire all the time, so it flashes only faintly.
-constexpr UnitBuild TankBuild{.mass = 2.5f, .radius = 0.9f, .attackPoint = {-2.9f, ChestHeight}, .flash = 0.3f};
+constexpr UnitBuild TankBuild{.mass = 2.5f, .radius = 0.9f, .attackPoint = {-3.2f, ChestHeight}, .flash = 0.3f};
 constexpr Vec3 HullCenter{0.f, 2.f, 0.f};
 
 Sprite TankSprite(const std::string& name, int level) {
@@ -80,6 +80,8 @@ QXSoldier& BuildTankWithBlade(SceneObject& parent) {
     tank._bladeGunTransformsByLevel = tank.gunTransformsByLevel;
     tank._bladeSprite = "kitbag/art/tanks/blade";
     tank._bladeSpriteRenderer = AddUnitSprite(blade.Object(), "Blade");
+    // In front of those whom it cuts.
+    tank._bladeSpriteRenderer->SortingOrder = UnitOrder + 1;
     blade._blade = tank._bladeSpriteRenderer->Object();
     return tank;
 }
