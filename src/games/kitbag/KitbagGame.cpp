@@ -11,7 +11,9 @@
 #include "games/kitbag/config/Tables.h"
 #include "games/kitbag/equipment/EquipmentTables.h"
 #include "games/kitbag/loader/ConsentPopup.h"
+#include "games/kitbag/loadout/QXShopLoadoutPackConfig.h"
 #include "games/kitbag/scenes/common/LastingServices.h"
+#include "games/kitbag/talents/QXSkillTreeConfig.h"
 #include "publisher/Services.h"
 
 namespace Kitbag {
@@ -27,11 +29,13 @@ void Register() {
     Tables::Register();
     BattlefieldConfig::Register();
     EquipmentTables::Register();
+    QXSkillTreeConfig::Register();
+    QXShopLoadoutPackConfig::Register();
     FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(FirstScene, [](SceneObject& root) {
- root.AddChild("DruneCore").Add<DruneCore>();
- AddLastingServices(root);
- });
+        root.AddChild("DruneCore").Add<DruneCore>();
+        AddLastingServices(root);
+    });
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "games/kitbag/scenes/menu/EquipmentPopupBuilder.h"
 
-#include "engine/render/ParticleSystem.h"
 #include "games/kitbag/config/GameArt.h"
 #include "games/kitbag/equipment/DruneEquipableItemMod.h"
 #include "games/kitbag/equipment/DruneEquipmentRarityDescriptionEntry.h"
 #include "games/kitbag/equipment/EquipmentTables.h"
 #include "games/kitbag/language/QXDynamicTranslator.h"
 #include "games/kitbag/scenes/menu/EquipmentCardTemplate.h"
+#include "games/kitbag/scenes/menu/UpgradeSparkles.h"
 #include "widgets/Widgets.h"
 
 namespace Kitbag {
@@ -21,24 +21,11 @@ constexpr float TextColumn = 300.f;
 constexpr float RowHeight = 100.f;
 constexpr float ButtonHeight = 170.f;
 
-ParticleSettings UpgradeSparkles() {
-    return {.sprite = "kitbag/art/icons/sparkle",
-            .burst = 26,
-            .radius = 80.f,
-            .lifetime = {0.5f, 0.9f},
-            .speed = {350.f, 800.f},
-            .size = {36.f, 76.f},
-            .spin = {-200.f, 200.f},
-            .drag = 3.f,
-            .colors = {Palette::Gold, Colors::White},
-            .playOnWake = false};
-}
-
 void AddPortrait(Details& details, RectTransform& header) {
     RectTransform& portrait = AddBox(header, "Portrait", Inside(Anchor::Left, Vec2(0.f), Vec2(HeaderHeight - 10.f)));
     details._itemCard = EquipmentCardTemplate().InstantiateUnder(portrait);
     details._itemCard->RT->Stretch();
-    details._upgradeParticleSystem = AddBox(portrait, "Sparkles").Add<ParticleSystem>(UpgradeSparkles());
+    details._upgradeParticleSystem = AddUpgradeSparkles(portrait);
 }
 
 void AddBaseStat(Details& details, RectTransform& column) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "games/kitbag/config/QXCurrencyType.h"
+
+namespace Kitbag {
+
+/// Shows diamonds or tokens that have been paid already: their icons fly into the counter and count it up, and then,
+/// unless `owner` has gone, the counter shows the balance. They start at a pixel, by default in the screen's middle.
+void PlayCurrencyBurst(const Component& owner, QXCurrencyType currency, int amount,
+                       std::optional<Vec2> screenPoint = {});
+
+} // namespace Kitbag
