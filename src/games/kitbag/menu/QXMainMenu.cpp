@@ -7,6 +7,14 @@
 
 namespace Kitbag {
 
+void QXMainMenu::OnWake() {
+    Instance = this;
+}
+
+void QXMainMenu::OnStart() {}
+
+void QXMainMenu::Init() {}
+
 void QXMainMenu::PlayClickSound() {
     SoundManager::PlayClip("Select", {.volume = 0.5f});
 }

@@ -67,14 +67,14 @@ TEST_F(TablesTest, ResultsAreStoredUnderTheWorldsName) {
     QXWaveConfig loop = Tables::Worlds().front();
     loop.WorldName += '+';
     Tables::Worlds().front().SetClearedOnce(true);
-    EXPECT_TRUE(Prefs::GetBool("World 1Cleared"));
-    EXPECT_EQ(Prefs::GetInt("World 1BestScore"), int(loop.Waves.size()));
+    EXPECT_TRUE(Prefs::GetBool("GrasslandCleared"));
+    EXPECT_EQ(Prefs::GetInt("GrasslandBestScore"), int(loop.Waves.size()));
     EXPECT_FALSE(loop.ClearedOnce());
 }
 
 TEST_F(TablesTest, UnitsWearTheSkinThatTheWorldGivesTheirTeam) {
-    QXWorldSelectorUI::CurrentWaveConfig = std::make_shared<QXWaveConfig>(
-        QXWaveConfig{.PlayerHeroSkinType = QXHeroSkinType::Player_Space, .EnemyHeroSkinType = QXHeroSkinType::Enemy_Glass});
+    QXWorldSelectorUI::CurrentWaveConfig = std::make_shared<QXWaveConfig>(QXWaveConfig{
+        .PlayerHeroSkinType = QXHeroSkinType::Player_Space, .EnemyHeroSkinType = QXHeroSkinType::Enemy_Glass});
     const QXSoldierVisualsConfig& visuals = Tables::SoldierVisuals();
     EXPECT_EQ(visuals.GetHeadVisual(QXTeam::Enemy, Scout, 2).Name(), "kitbag/art/heroes/head@Scout@level2@Enemy_Glass");
     EXPECT_THAT(visuals.GetTorsoVisual(QXTeam::Player, Scout, 0).Name(), testing::EndsWith("Player_Space"));
@@ -103,7 +103,7 @@ TEST_F(TablesTest, BrokenContentIsNamedByFileAndPlace) {
         {"worlds/00.json", "1 x Soldier", "one x Soldier", "expected a squad"},
         {"worlds/00.json", "[\"Knife\"", "[\"Tank\"", "RegularBuyConfig[0][0]: Tank: Only enemies"},
         {"worlds/00.json", "\"NormalTurret\"", "\"Catapult\"", "unknown equipment \"Catapult\""},
-        {"worlds/01.json", "World 2", "World 1", "01.json: another world has this WorldName"},
+        {"worlds/01.json", "Redrock", "Grassland", "01.json: another world has this WorldName"},
         {"weapons.json", "\"Knife\"", "\"Knive\"", "weapons.json: Knife is missing"},
         {"weapons.json", "\"Damage\": [", "\"Damage\": [1, ", "Damage: expected "},
         {"units.json", "\"3\"", "\"4\"", "lacks level 3"},
@@ -113,8 +113,7 @@ TEST_F(TablesTest, BrokenContentIsNamedByFileAndPlace) {
         const std::string sound = Content::ReadText(path);
         WriteContent(path, ReplaceAll(sound, broken.From, broken.To));
         Tables::Register();
-        EXPECT_THAT(LoadTables,
-                    testing::ThrowsMessage<RecordError>(testing::HasSubstr(broken.Message)));
+        EXPECT_THAT(LoadTables, testing::ThrowsMessage<RecordError>(testing::HasSubstr(broken.Message)));
         WriteContent(path, sound);
     }
 }

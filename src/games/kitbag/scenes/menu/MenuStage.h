@@ -1,0 +1,38 @@
+#pragma once
+
+#include "games/kitbag/menu/QXMainMenu.h"
+#include "widgets/TabBar.h"
+
+namespace Kitbag {
+
+/// The strip of the counters, along the top of every tab.
+inline constexpr float TopBarHeight = 130.f;
+
+struct MenuTab {
+    /// Its object is the whole sliding panel, which is opaque.
+    QXMainMenuContent& Content;
+    /// The part of the panel between the counters and the tab bar.
+    RectTransform& Room;
+    /// In the tab bar.
+    TabParts Button;
+};
+
+/// The bare menu, which each feature's builder fills and wires itself into.
+struct MenuStage {
+    SceneObject& Root;
+    QXMainMenu& Menu;
+    MenuTab Shop;
+    MenuTab Loadout;
+    MenuTab Battle;
+    MenuTab Talents;
+    MenuTab BaseUpgrades;
+    RectTransform& TopBar;
+    /// Covers the screen, over the counters and the tab bar.
+    RectTransform& Popups;
+    /// Covers the screen, over the popups.
+    RectTransform& Tutorials;
+};
+
+MenuStage BuildMenuStage(SceneObject& root);
+
+} // namespace Kitbag
