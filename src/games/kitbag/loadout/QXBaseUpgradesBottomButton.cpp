@@ -30,7 +30,7 @@ void QXBaseUpgradesBottomButton::ShowUnlockWarning() {
     _warningTween.Complete();
     _warningText->SetActive(true);
     _warningTween = Sequence(this)
-                        .Append(PopIn(_warningText))
+                        .Append(GrowIn(_warningText))
                         .Wait(WarningSeconds)
                         .Append(ShrinkAway(_warningText))
                         .OnComplete(Call(*_warningText, &SceneObject::SetActive, false));

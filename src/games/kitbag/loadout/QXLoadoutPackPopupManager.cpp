@@ -35,8 +35,8 @@ void QXLoadoutPackPopupManager::ShowPopup(const QXShopLoadoutPackOption& optionF
     pack.InitForPopup(optionForPopup);
     _background->SetActive(true);
     _packHolder->SetActive(true);
-    PopIn(_packHolder);
-    _noThanksTween = PopIn(_noThanksButton).Delay(_noThanksDelay);
+    GrowIn(_packHolder);
+    _noThanksTween = GrowIn(_noThanksButton).Delay(_noThanksDelay);
     pack.Button->OnClick.Subscribe(this, &QXLoadoutPackPopupManager::ClosePopup);
     IsPopupVisible = true;
     SoundManager::PlayClip("LoadoutPopup", {.volume = 0.5f});

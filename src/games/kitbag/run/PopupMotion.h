@@ -8,7 +8,7 @@ namespace Kitbag {
 
 inline constexpr float PopSeconds = 0.2f;
 
-inline Tween PopIn(ObjectRef target, float seconds = PopSeconds) {
+inline Tween GrowIn(ObjectRef target, float seconds = PopSeconds) {
     return ScaleTo(target, 1.f, seconds).From(0.f).With(Ease::OutBack);
 }
 
