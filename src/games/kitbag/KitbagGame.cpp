@@ -4,6 +4,7 @@
 #include "framework/core/DruneCore.h"
 #include "framework/core/consent/ConsentInitializer.h"
 #include "framework/feedback/FeedbackTemplates.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/localization/LocalizationData.h"
 #include "framework/prefs/Prefs.h"
 #include "games/kitbag/Namespaces.h"
@@ -12,6 +13,7 @@
 #include "games/kitbag/equipment/EquipmentTables.h"
 #include "games/kitbag/loader/ConsentPopup.h"
 #include "games/kitbag/loadout/QXShopLoadoutPackConfig.h"
+#include "games/kitbag/run/ReviveConfig.h"
 #include "games/kitbag/scenes/common/LastingServices.h"
 #include "games/kitbag/talents/QXSkillTreeConfig.h"
 #include "publisher/Services.h"
@@ -31,6 +33,8 @@ void Register() {
     EquipmentTables::Register();
     QXSkillTreeConfig::Register();
     QXShopLoadoutPackConfig::Register();
+    ReviveConfig::Register();
+    SoundManager::RegisterTemplate("kitbag/sounds");
     FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(FirstScene, [](SceneObject& root) {
         root.AddChild("DruneCore").Add<DruneCore>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "games/kitbag/Namespaces.h"
+#include "widgets/Spot.h"
 
 /// Where things stand in the battle scene. A 9:16 window shows x -3.2 to 27.2, and y -8 to 46 in preparation or 9.5 to
 /// 63.5 in battle; a 3:4 window shows x -8.25 to 32.25.
@@ -31,6 +32,11 @@ inline constexpr Vec3 GridOrigin{0.f, 7.4f, 0.f};
 inline constexpr Vec3 PowerPanelPosition{CenterX, 27.f, 0.f};
 inline constexpr Vec3 BoardCenter{CenterX, 2.7f, 0.f};
 inline constexpr Vec2 BoardSize{26.f, 7.4f};
+
+/// The HUD's bottom row.
+inline constexpr Spot UniqueButtonSpot = At(Anchor::Bottom, {-364.f, 126.f}, {288.f, 172.f});
+inline constexpr Spot SummonButtonSpot = At(Anchor::Bottom, {-12.f, 126.f}, {368.f, 172.f});
+inline constexpr Spot StartButtonSpot = At(Anchor::Bottom, {352.f, 126.f}, {312.f, 172.f});
 
 /// Sorting orders in the world. Everything that plays lies above these.
 inline constexpr int WallOrder = -1000;
