@@ -10,6 +10,8 @@ class ShopController : public Component {
 public:
     /// True once the shop has read its configuration.
     static inline bool Initialized = false;
+
+    static void SnapViewToCurrencySection(int /*currency*/) {}
 };
 
 } // namespace Drune

@@ -8,6 +8,7 @@
 #include "framework/localization/LocalizationData.h"
 #include "framework/prefs/Prefs.h"
 #include "games/kitbag/Namespaces.h"
+#include "games/kitbag/ScenePaths.h"
 #include "games/kitbag/config/BattlefieldConfig.h"
 #include "games/kitbag/config/Tables.h"
 #include "games/kitbag/equipment/EquipmentTables.h"
@@ -15,6 +16,7 @@
 #include "games/kitbag/loadout/QXShopLoadoutPackConfig.h"
 #include "games/kitbag/run/ReviveConfig.h"
 #include "games/kitbag/scenes/common/LastingServices.h"
+#include "games/kitbag/scenes/menu/MenuScene.h"
 #include "games/kitbag/talents/QXSkillTreeConfig.h"
 #include "publisher/Services.h"
 
@@ -36,6 +38,7 @@ void Register() {
     ReviveConfig::Register();
     SoundManager::RegisterTemplate("kitbag/sounds");
     FeedbackTemplates::RegisterFloatingText();
+    Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
     Scenes::Register(FirstScene, [](SceneObject& root) {
         root.AddChild("DruneCore").Add<DruneCore>();
         AddLastingServices(root);

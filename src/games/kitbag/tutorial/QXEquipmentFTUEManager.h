@@ -10,6 +10,8 @@ class QXEquipmentFTUEManager : public Component {
 public:
     /// While the hand points, auto-equip does nothing.
     static inline bool InProgress = false;
+
+    void TryStartFTUE() {}
 };
 
 } // namespace Kitbag

@@ -7,6 +7,13 @@ namespace Kitbag {
 
 /// The strip of the counters, along the top of every tab.
 inline constexpr float TopBarHeight = 130.f;
+/// Of a notification bubble, from the top right corner of a tab's button.
+inline constexpr Vec2 TabBubbleOffset{-44.f, -36.f};
+
+/// The place of the first, second or third counter in the top bar.
+constexpr Spot CounterSpot(int index) {
+    return At(Anchor::Left, {160.f + 272.f * float(index), 4.f}, {240.f, 68.f});
+}
 
 struct MenuTab {
     /// Its object is the whole sliding panel, which is opaque.
@@ -34,5 +41,7 @@ struct MenuStage {
 };
 
 MenuStage BuildMenuStage(SceneObject& root);
+/// The rays behind the battle tab and the splash.
+void AddMenuBackground(SceneObject& parent);
 
 } // namespace Kitbag

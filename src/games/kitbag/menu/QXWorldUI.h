@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "games/kitbag/language/QXDynamicTranslator.h"
+
+namespace Kitbag {
+
+struct QXWaveConfig;
+
+/// The card of one world in the menu's list.
+class QXWorldUI : public Component {
+public:
+    Ref<RectTransform> RT;
+    Ref<Label> _worldNameText;
+    Ref<Label> _bestText;
+    Ref<Image> _worldImage;
+    /// The same picture, darkened, with the padlock on it.
+    Ref<Image> _lockImage;
+    Ref<SceneObject> _checkmark;
+    Ref<QXDynamicTranslator> _worldNoTextTranslator;
+    Ref<QXDynamicTranslator> _bestTextTranslator;
+    std::string _bestTextKey;
+    std::string _clearedTextKey;
+
+    int WorldConfigIndex = 0;
+
+    void Init(const QXWaveConfig& waveConfig, int index, bool locked);
+
+private:
+    void ShowResults(const QXWaveConfig& waveConfig);
+};
+
+} // namespace Kitbag
