@@ -17,7 +17,7 @@ namespace {
 
 constexpr int ComponentOrder = CastleOrder + 1;
 /// From a gate guard's mount: the middle of the crowd at the gate.
-constexpr Vec3 GuardReach{2.f, 1.5f, 0.f};
+constexpr Vec3 GuardReach{2.8f, 1.5f, 0.f};
 
 /// The component's object is named after its item.
 template <class Kind>
