@@ -27,13 +27,23 @@ struct View {
     ScrollParts Inventory;
 };
 
+void AddEmptyNote(RectTransform& well, Ref<RectTransform> cards) {
+    RectTransform& note = AddBox(well, "EmptyNote", Sized(760.f, 400.f));
+    AddIcon(note, "Crate", TopBand(0.f, 256.f), "kitbag/art/icons/crate@open@common", Colors::White.WithAlpha(0.5f));
+    AddLabel(note, "Text", BottomBand(0.f, 130.f), Translated("EquipmentEmptyNote"), Styles::Note.Sized(42.f));
+    DruneEquipableItemPageUI::OnPageOpened.Subscribe(
+        &note, [note = Ref(note), cards] { note->SetActive(cards->ChildCount() == 0); });
+}
+
 View AddView(RectTransform& root, std::string name, std::string inventoryName) {
     RectTransform& view = AddBox(root, std::move(name));
     RectTransform& showcase = AddBox(view, "Showcase", TopBand(0.f, ShowcaseHeight));
     RectTransform& well =
         AddWell(view, "Well", Stretched(SideMargin, ShowcaseHeight + TabHeight - 8.f, SideMargin, 12.f));
     const GridShape grid{.cell = Vec2(EquipmentCardSize), .columns = 5, .spacing = {20.f, 24.f}};
-    const ScrollParts inventory = AddScrollGrid(well, "Scroll", Stretched(8.f), grid, {0.f, 24.f, 0.f, 24.f});
+    const ScrollParts inventory = AddScrollGrid(well, "Scroll", Stretched(8.f), grid, {20.f, 24.f, 20.f, 24.f});
+    inventory.Content.Get<GridLayout>()->SetAlignment(Anchor::TopLeft);
+    AddEmptyNote(well, inventory.Content);
     inventory.Content.SetName(std::move(inventoryName));
     return {view, showcase, inventory};
 }
