@@ -14,7 +14,7 @@ namespace Kitbag {
 namespace {
 
 constexpr Vec2 CardSize{324.f, 380.f};
-constexpr float HintHeight = 80.f;
+constexpr float HintHeight = 100.f;
 constexpr Spot PictureSpot = TopBand(78.f, 184.f, 26.f);
 constexpr Color Silhouette = Color::Hex(0x14132a, 0.85f);
 
@@ -33,7 +33,7 @@ void AddKills(QXLoadoutCard& card, RectTransform& face) {
     card._fill = bar.Fill;
     card._killCountText = bar.Text;
     card._upgradeArrow =
-        AddIcon(face, "Arrow", At(Anchor::BottomRight, {-34.f, 72.f}, Vec2(88.f)), "kitbag/art/icons/upgrade").Object();
+        AddIcon(face, "Arrow", At(Anchor::Right, {-58.f, -58.f}, Vec2(84.f)), "kitbag/art/icons/upgrade").Object();
     card._upgradeArrow->Add<QXBouncingIndicator>();
 }
 
@@ -69,16 +69,20 @@ QXLoadoutCard& AddWeaponCard(SceneObject& parent) {
     return card;
 }
 
+RectTransform& AddCardGrid(RectTransform& room) {
+    const GridShape shape{.cell = CardSize, .spacing = {22.f, 26.f}};
+    RectTransform& grid = AddScrollGrid(room, "Weapons", Stretched(), shape, {20.f, HintHeight, 20.f, 60.f}).Content;
+    Label& hint = AddLabel(grid, "Hint", TopBand(0.f, HintHeight, 40.f), Translated("Loadout.Hint"), Styles::Note);
+    hint.Object().Add<LayoutElement>(LayoutElement::Options{.isIgnored = true});
+    return grid;
+}
+
 QXLoadoutUI& AddPage(const MenuTab& tab, RectTransform& popups) {
     auto& page = tab.Content.Object().Add<QXLoadoutUI>();
-    AddLabel(tab.Room, "Hint", TopBand(0.f, HintHeight, 40.f), Translated("Loadout.Hint"), Styles::Note);
-    const GridShape grid{.cell = CardSize, .spacing = {22.f, 26.f}};
-    page._cardsParent =
-        AddScrollGrid(tab.Room, "Weapons", Stretched(0.f, HintHeight, 0.f, 0.f), grid, {20.f, 10.f, 20.f, 60.f})
-            .Content;
+    page._cardsParent = AddCardGrid(tab.Room);
     page._weaponConfig = &Tables::Weapons();
     page._cardTemplate = &AddWeaponCard;
-    page._notificationBubble = AddNotificationBubble(tab.Button.Root, "Bubble", Vec2(-44.f, -36.f));
+    page._notificationBubble = AddNotificationBubble(tab.Button.Root, "Bubble", TabBubbleOffset);
     tab.Button.Control.OnClick.Subscribe(&page, Hiding(page._notificationBubble));
     page.LoadoutInfoPanel = BuildLoadoutPopup(popups);
     return page;

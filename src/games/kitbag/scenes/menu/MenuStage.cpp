@@ -21,6 +21,8 @@ QXMainMenuContent& AddPanel(SceneObject& panels, QXMainMenu& menu, const std::st
     else
         AddImage(panel, "Background", Stretched(), {}, SidePanelTint).SetTakesPresses(true);
     AddBox(panel, "Room", Stretched(0.f, TopBarHeight, 0.f, TabBarHeight));
+    if (side != 0.f)
+        AddImage(panel, "ScrollEdge", TopBand(TopBarHeight - 4.f, 8.f), {}, Palette::Ink);
     Image& blocker = AddImage(panel, "ClickBlocker", Stretched(), {}, Colors::Clear);
     blocker.SetTakesPresses(true);
 

@@ -21,6 +21,8 @@ constexpr int CardSpacing = 60;
 constexpr int TreeMargin = 70;
 /// Over the tab bar and outside the tree's mask, under the flying icons.
 constexpr int HandOrder = 500;
+/// Under the tab bar there is no room for the hand, so there it points down from above.
+constexpr float HandDownDegrees = 140.f;
 
 void AddScrollView(QXSkillTreeUI& tree, RectTransform& room) {
     RectTransform& viewport = AddBox(room, "TalentTree");
@@ -48,7 +50,7 @@ QXSkillTreeUI& AddTree(const MenuTab& tab) {
     tree._cardSpacing = CardSpacing;
     tree._initialOffset = TreeMargin;
     AddScrollView(tree, tab.Room);
-    tree._notificationBubble = AddNotificationBubble(tab.Button.Root, "Bubble", Vec2(-44.f, -36.f));
+    tree._notificationBubble = AddNotificationBubble(tab.Button.Root, "Bubble", TabBubbleOffset);
     tab.Button.Control.OnClick.Subscribe(&tree, Hiding(tree._notificationBubble));
     return tree;
 }
@@ -86,7 +88,8 @@ void AddTutorial(const MenuStage& stage) {
     tutorial._clickBlocker = AddDimmer(tutorial.Object(), "Blocker").Object();
     tutorial._clickBlocker->SetActive(false);
     tutorial.HandTemplate = FeedbackTemplates::TutorialHand(HandOrder);
-    tutorial._talentsButton = AddBox(stage.Talents.Button.Root, "HandSpot", At({-10.f, 50.f}, Vec2(0.f)));
+    tutorial._talentsButton = AddBox(stage.Talents.Button.Root, "HandSpot", At({0.f, 40.f}, Vec2(0.f)));
+    tutorial._talentsButton->SetLocalRotation(RotationZ(HandDownDegrees));
 }
 
 } // namespace
