@@ -17,6 +17,7 @@
 #include "games/kitbag/run/ReviveConfig.h"
 #include "games/kitbag/scenes/common/LastingServices.h"
 #include "games/kitbag/scenes/menu/MenuScene.h"
+#include "games/kitbag/scenes/shop/ShopTemplates.h"
 #include "games/kitbag/talents/QXSkillTreeConfig.h"
 #include "publisher/Services.h"
 
@@ -36,6 +37,7 @@ void Register() {
     QXSkillTreeConfig::Register();
     QXShopLoadoutPackConfig::Register();
     ReviveConfig::Register();
+    RegisterShop();
     SoundManager::RegisterTemplate("kitbag/sounds");
     FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);

@@ -1,6 +1,7 @@
 #include "games/kitbag/economy/CurrencyBurst.h"
 
 #include "engine/core/Time.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/feedback/UIParticleController.h"
 #include "games/kitbag/economy/QXCurrencyUI.h"
 
@@ -9,17 +10,25 @@ namespace {
 
 constexpr float IconScale = 0.8f;
 
+template <class Icon>
+void PlayBurst(const Component& owner, QXCurrencyType currency, const Icon& icon, UIParticleOptions options) {
+    const Ref<QXCurrencyUI> counter = QXCurrencyUI::Of(currency);
+    options.particleHit = Call(*counter, &QXCurrencyUI::IncrementValue, 1, true);
+    const UIParticleData burst = UIParticleController::Instance()->PlayUIParticle(icon, options);
+    After(owner, burst.MaxDuration + Time::Delta(), Call(*counter, &QXCurrencyUI::UpdateTextInstant, false));
+}
+
 } // namespace
 
 void PlayCurrencyBurst(const Component& owner, QXCurrencyType currency, int amount, std::optional<Vec2> screenPoint) {
-    const Ref<QXCurrencyUI> counter = QXCurrencyUI::Of(currency);
     const auto icon = currency == QXCurrencyType::Diamond ? UIParticleType::Diamond : UIParticleType::UpgradeToken;
-    const UIParticleData burst = UIParticleController::Instance()->PlayUIParticle(
-        icon, {.amount = amount,
-               .scaleOverride = IconScale,
-               .screenPoint = screenPoint,
-               .particleHit = Call(*counter, &QXCurrencyUI::IncrementValue, 1, true)});
-    After(owner, burst.MaxDuration + Time::Delta(), Call(*counter, &QXCurrencyUI::UpdateTextInstant, false));
+    PlayBurst(owner, currency, icon, {.amount = amount, .scaleOverride = IconScale, .screenPoint = screenPoint});
+}
+
+void PlayPurchaseBurst(const Component& owner, QXCurrencyType currency, int amount, Sprite icon,
+                       Ref<RectTransform> target) {
+    PlayBurst(owner, currency, UIParticleEntry{.Sprite = icon, .TargetRect = target}, {.amount = amount});
+    SoundManager::PlayClip("CoinFly", {.volume = 0.5f});
 }
 
 } // namespace Kitbag

@@ -12,6 +12,7 @@
 #include "games/kitbag/scenes/menu/LoadoutBuilder.h"
 #include "games/kitbag/scenes/menu/LoadoutPackBuilder.h"
 #include "games/kitbag/scenes/menu/TalentsBuilder.h"
+#include "games/kitbag/scenes/shop/ShopBuilder.h"
 #include "widgets/Widgets.h"
 
 namespace Kitbag {
@@ -49,6 +50,7 @@ void BuildMenuScene(SceneObject& root) {
     BuildEquipmentTab(stage);
     BuildLoadout(stage);
     BuildTalents(stage);
+    BuildShop(stage);
     BuildLoadoutPackPopup(stage.Popups);
 }
 
