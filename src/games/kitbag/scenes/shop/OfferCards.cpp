@@ -39,7 +39,7 @@ void AddTags(QXShopOfferUI& card, RectTransform& root) {
     const SignParts callout = AddBadge(root, "Callout", At(Anchor::TopRight, {-46.f, -124.f}, Vec2(124.f)), "");
     card.OfferBadge = callout.Root;
     card.OfferBadgeText = callout.Text;
-    constexpr Spot TagSpot = At(Anchor::Top, {0.f, 0.f}, {250.f, 58.f});
+    constexpr Spot TagSpot = At(Anchor::Top, {0.f, 0.f}, {280.f, 58.f});
     card._hotTag = Hidden(AddTag(root, "Hot", TagSpot, Translated("Shop.Hot")).Root);
     card._bestValueTag = Hidden(AddTag(root, "BestValue", TagSpot, Translated("Shop.BestValue"), Hue::Yellow).Root);
 }
@@ -71,8 +71,9 @@ constexpr Spot BesideButtonSpot = At(Anchor::BottomRight, {-496.f, 90.f}, {290.f
 
 void AddPack(QXShopItemPackUI& card, RectTransform& row, const EquipmentPackOffer& pack) {
     const std::size_t index = card._rewardConfigs.size();
-    const OfferCardParts parts = AddOfferCardLook(row, "Pack" + std::to_string(index), PackCardSize,
-                                                  index == 0 ? Hue::Blue : Hue::Purple, CurrencyIcon(QXCurrencyType::Diamond));
+    const OfferCardParts parts =
+        AddOfferCardLook(row, "Pack" + std::to_string(index), PackCardSize, index == 0 ? Hue::Blue : Hue::Purple,
+                         CurrencyIcon(QXCurrencyType::Diamond));
     parts.Title.Object().Add<Translator>(pack.TitleKey);
     parts.Picture.SetSprite(ShopController::Looks.Icon(pack.Reward.SpriteName));
     AddBadge(parts.Root, "Count", At(Anchor::Right, {-88.f, -50.f}, Vec2(140.f)), pack.Reward.ItemName, Hue::Yellow);
@@ -95,7 +96,8 @@ OfferCardParts AddOfferCardLook(SceneObject& parent, std::string name, Vec2 size
 }
 
 QXShopOfferUI& AddOfferCard(SceneObject& parent, Hue hue) {
-    const OfferCardParts parts = AddOfferCardLook(parent, "Offer", OfferCardSize, hue, CurrencyIcon(QXCurrencyType::Diamond));
+    const OfferCardParts parts =
+        AddOfferCardLook(parent, "Offer", OfferCardSize, hue, CurrencyIcon(QXCurrencyType::Diamond));
     auto& card = parts.Root.Add<QXShopOfferUI>();
     card.OfferNameText = parts.Title;
     card.ThemeBG = parts.Glow;

@@ -18,6 +18,7 @@ namespace Kitbag {
 namespace {
 
 constexpr Color WallColor = Color::Hex(0x34407f);
+constexpr Color RevealDimmer = Palette::Dimmer.WithAlpha(0.95f);
 constexpr int HandOrder = 500;
 constexpr int RevealColumns = 5;
 constexpr float RevealSpacing = 16.f;
@@ -26,7 +27,8 @@ constexpr float RevealSpacing = 16.f;
 void AddClosedNotice(RectTransform& room) {
     RectTransform& notice = AddBox(room, "Closed", Sized(860.f, 520.f));
     AddIcon(notice, "Picture", TopBand(0.f, 256.f), "kitbag/art/icons/crate@closed@common");
-    AddLabel(notice, "Text", BottomBand(0.f, 220.f), Translated("Shop.Unreachable"), Styles::Heading.Tinted(Palette::Sky));
+    AddLabel(notice, "Text", BottomBand(0.f, 220.f), Translated("Shop.Unreachable"),
+             Styles::Heading.Tinted(Palette::Sky));
 }
 
 void AddShop(RectTransform& room) {
@@ -47,8 +49,9 @@ void AddRevealContent(QXShopItemRewardUI& reveal, RectTransform& root) {
     AddRays(content, "Rays", At(Anchor::Top, {0.f, -380.f}, Vec2(760.f)));
     AddIcon(content, "Crate", TopBand(200.f, 340.f), "kitbag/art/icons/crate@open@rare");
     AddRibbon(content, "Ribbon", TopBand(0.f, RibbonHeight, 120.f), Translated("Shop.NewEquipment"), Hue::Yellow);
-    RectTransform& cards = AddGrid(content, "Cards", BottomBand(60.f, 2.f * EquipmentCardSize + RevealSpacing),
-                                   {.cell = Vec2(EquipmentCardSize), .columns = RevealColumns, .spacing = Vec2(RevealSpacing)});
+    RectTransform& cards =
+        AddGrid(content, "Cards", BottomBand(60.f, 2.f * EquipmentCardSize + RevealSpacing),
+                {.cell = Vec2(EquipmentCardSize), .columns = RevealColumns, .spacing = Vec2(RevealSpacing)});
     reveal._contentRT = content;
     reveal._weaponUnlockEndUICardHolder = cards;
 }
@@ -56,7 +59,9 @@ void AddRevealContent(QXShopItemRewardUI& reveal, RectTransform& root) {
 QXShopItemRewardUI& AddReveal(RectTransform& popups) {
     RectTransform& root = AddBox(popups, "PackReveal");
     auto& reveal = root.Add<QXShopItemRewardUI>();
-    reveal._bgFade = AddDimmer(root).Object().Add<CanvasGroup>();
+    Image& dimmer = AddDimmer(root);
+    dimmer.SetColor(RevealDimmer);
+    reveal._bgFade = dimmer.Object().Add<CanvasGroup>();
     AddRevealContent(reveal, root);
     RectTransform& proceed = AddBox(root, "ContinueButton");
     MakeTappable(proceed, Call(reveal, &QXShopItemRewardUI::OnContinueClicked));

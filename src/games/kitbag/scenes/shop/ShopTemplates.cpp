@@ -67,9 +67,18 @@ QXShopSectionUI& AddSection(SceneObject& parent, const SectionLook& look) {
     section.TitleTextTranslator = TranslatorOf(section.TitleText);
     section.OfferContainer = AddOfferContainer(root, look.layout, Stretched(SideMargin, top, SideMargin, bottom));
     if (look.hasTimer)
-        section.RemainingTime = AddCounter(root, "Timer", At(Anchor::Top, {0.f, -164.f}, {300.f, 64.f}), "kitbag/art/icons/clock").Value;
+        section.RemainingTime =
+            AddCounter(root, "Timer", At(Anchor::Top, {0.f, -164.f}, {300.f, 64.f}), "kitbag/art/icons/clock").Value;
     if (look.holdsEquipment)
         section._unlockLevel = ShopTables::Extras().EquipmentUnlockLevel;
+    return section;
+}
+
+/// For cards that have ribbons of their own.
+QXShopSectionUI& AddBareSection(SceneObject& parent) {
+    RectTransform& root = AddBox(parent, "Section", Sized(WideCardWidth, 0.f)).SetPivot(Anchor::Top);
+    auto& section = root.Add<QXShopSectionUI>();
+    section.OfferContainer = AddOfferContainer(root, SectionLayout::Vertical, Stretched());
     return section;
 }
 
@@ -80,7 +89,7 @@ void RegisterSection(std::string_view name, SectionLook look) {
 
 void RegisterSections() {
     RegisterSection("GreenList", {.hue = Hue::Green});
-    RegisterSection("YellowList", {.hue = Hue::Yellow});
+    ShopLooks::RegisterTemplate(ShopLooks::PageSectionTemplates, "BareList", AddBareSection);
     RegisterSection("BlueGrid", {.layout = SectionLayout::Grid});
     RegisterSection("PurpleGrid", {.layout = SectionLayout::Grid, .hue = Hue::Purple});
     RegisterSection("TimedRow", {.layout = SectionLayout::Horizontal, .hue = Hue::Red, .hasTimer = true});
