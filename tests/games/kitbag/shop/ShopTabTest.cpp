@@ -1,11 +1,10 @@
+#include "engine/core/Format.h"
 #include "engine/store/Store.h"
 #include "framework/shop/ShopController.h"
 #include "games/kitbag/MenuTest.h"
 #include "games/kitbag/economy/QXCurrencyManager.h"
 #include "games/kitbag/equipment/DruneEquipableItemManager.h"
-#include "games/kitbag/equipment/EquipmentTables.h"
 #include "games/kitbag/shop/QXFreebiesUI.h"
-#include "games/kitbag/shop/QXIAPRewardHelper.h"
 #include "games/kitbag/shop/QXShopItemPackUI.h"
 #include "games/kitbag/shop/QXShopItemRewardUI.h"
 #include "games/kitbag/shop/QXShopOfferUI.h"
@@ -132,11 +131,12 @@ TEST_F(ShopTabTest, AFreebiesVideoPaysEvenIfTheShopIsRebuiltMeanwhile) {
 }
 
 TEST_F(ShopTabTest, FreebieSetsTakeTurnsByUtcDay) {
+    _host.Device.UtcOffsetMinutes = 120;
     const QXFreebiesConfig config{.Days = std::vector<QXFreebiesSet>(3)};
     const std::pair<const char*, int> days[] = {
         {"01/01/2020 00:00:00", 0}, {"01/02/2020 23:59:59", 1}, {"01/04/2020 12:00:00", 0}, {"12/31/2019 23:00:00", 2}};
     for (const auto& [time, set] : days) {
-        _host.SetClock(DateTime::Parse(time)->ToUnixSeconds() * 1000, 120);
+        _host.Device.StartUtcMilliseconds = DateTime::Parse(time)->ToUnixSeconds() * 1000;
         EXPECT_EQ(&config.GetCurrentDaysSet() - config.Days.data(), set) << time;
     }
 }
