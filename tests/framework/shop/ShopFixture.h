@@ -49,6 +49,7 @@ protected:
         ShopLooks::RegisterTemplate(ShopLooks::OfferTemplates, "Card", AddCard);
         _container.shopTemplate = AddScreen;
         _container.config.AllPages = {{.TemplateName = "Page"}};
+        Assets::Register<DruneAppConfiguration>("DruneConfigs/AppConfiguration", [] { return DruneAppConfiguration(); });
         BuildTree([this] {
             SceneObject& core = NewObject("Core");
             core.Add<DruneCore>();
