@@ -49,7 +49,8 @@ protected:
         ShopLooks::RegisterTemplate(ShopLooks::OfferTemplates, "Card", AddCard);
         _container.shopTemplate = AddScreen;
         _container.config.AllPages = {{.TemplateName = "Page"}};
-        Assets::Register<DruneAppConfiguration>("DruneConfigs/AppConfiguration", [] { return DruneAppConfiguration(); });
+        Assets::Register<DruneAppConfiguration>(DruneAppConfiguration::AssetPath,
+                                                [] { return DruneAppConfiguration(); });
         BuildTree([this] {
             SceneObject& core = NewObject("Core");
             core.Add<DruneCore>();

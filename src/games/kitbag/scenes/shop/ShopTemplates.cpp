@@ -56,11 +56,11 @@ RectTransform& AddOfferContainer(RectTransform& section, SectionLayout layout, c
     return AddColumn(section, "Offers", spot, CardSpacing, Anchor::Top);
 }
 
-/// It starts as high as its margins: the section adds the room for its cards.
+/// It has no height until it is set up, so that one that stays locked adds none to the page.
 QXShopSectionUI& AddSection(SceneObject& parent, const SectionLook& look) {
     const float top = HeaderHeight + (look.hasTimer ? TimerHeight : 0.f);
     const float bottom = look.layout == SectionLayout::Horizontal ? 28.f : 8.f;
-    RectTransform& root = AddBox(parent, "Section", Sized(WideCardWidth, top + bottom)).SetPivot(Anchor::Top);
+    RectTransform& root = AddBox(parent, "Section", Sized(WideCardWidth, 0.f)).SetPivot(Anchor::Top);
     AddWell(root, "Back", Stretched(0.f, RibbonHeight / 2.f - 12.f, 0.f, 0.f));
     auto& section = root.Add<QXShopSectionUI>();
     section.TitleText = AddRibbon(root, "Ribbon", TopBand(0.f, RibbonHeight, 130.f), Translated(""), look.hue).Text;
