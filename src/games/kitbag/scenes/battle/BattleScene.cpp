@@ -13,6 +13,7 @@
 #include "games/kitbag/scenes/battle/UnitsBuilder.h"
 #include "games/kitbag/scenes/common/Backdrops.h"
 #include "games/kitbag/scenes/common/LastingServices.h"
+#include "games/kitbag/scenes/shop/DiamondPopupBuilder.h"
 #include "widgets/Widgets.h"
 
 namespace Kitbag {
@@ -73,13 +74,18 @@ void BuildBattleScene(SceneObject& root) {
     QXGameManager& game = AddRunController(root);
     RectTransform& hud = AddScreen(root, "Hud", HudOrder);
     game.Canvas = hud.Get<Canvas>();
-    const BattleStage stage{root, game, hud, AddScreen(root, "Popups", PopupOrder),
-                            AddBox(hud, "UniqueSlot", UniqueButtonSpot), AddBox(hud, "SummonSlot", SummonButtonSpot)};
+    const BattleStage stage{root,
+                            game,
+                            hud,
+                            AddScreen(root, "Popups", PopupOrder),
+                            AddBox(hud, "UniqueSlot", UniqueButtonSpot),
+                            AddBox(hud, "SummonSlot", SummonButtonSpot)};
     // Components wake in this order.
     BuildHud(stage);
     BuildUnits(stage);
     BuildCastle(stage);
     BuildEnding(stage);
+    BuildDiamondPopup(stage);
 }
 
 } // namespace Kitbag
