@@ -15,6 +15,7 @@
 #include "games/kitbag/loader/ConsentPopup.h"
 #include "games/kitbag/loadout/QXShopLoadoutPackConfig.h"
 #include "games/kitbag/run/ReviveConfig.h"
+#include "games/kitbag/scenes/battle/BattleScene.h"
 #include "games/kitbag/scenes/common/LastingServices.h"
 #include "games/kitbag/scenes/menu/MenuScene.h"
 #include "games/kitbag/scenes/shop/ShopTemplates.h"
@@ -40,6 +41,7 @@ void Register() {
     RegisterShop();
     SoundManager::RegisterTemplate("kitbag/sounds");
     FeedbackTemplates::RegisterFloatingText();
+    Scenes::Register(ScenePaths::Battle, BuildBattleScene);
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
     Scenes::Register(FirstScene, [](SceneObject& root) {
         root.AddChild("DruneCore").Add<DruneCore>();

@@ -1,0 +1,100 @@
+#include "RunTest.h"
+#include "games/kitbag/run/QXEndUI.h"
+#include "games/kitbag/run/QXSaveData.h"
+
+namespace Kitbag {
+namespace {
+
+using EndingTest = RunTest;
+using Publisher::Answer;
+using Publisher::Answers;
+
+TEST_F(EndingTest, AReviveEndsTheWaveOnceAndLeavesNoSquadsForTheReplay) {
+    QXWaveData& wave = World().Waves[1];
+    wave.InitialSpawnDelay = 0.f;
+    wave.Squads = {{wave.Squads[0].Data, 1, 6.f}, {wave.Squads[0].Data, 4, 0.f}};
+    EnterBattle();
+    QXReviveManager::FreeRevivesCap = 1;
+    ClearWaves(1);
+    StartWave();
+    RunSeconds(0.5f);
+    QXCastle::OfBattle()->DieDebug();
+    const int gold = QXCurrencyManager::Gold();
+
+    Revive().TryAcceptRevive();
+    Revive().TryAcceptRevive();
+    Revive().DeclineRevive();
+    AwaitPreparation();
+    EXPECT_EQ(QXCurrencyManager::Gold(), gold + wave.GoldReward);
+    EXPECT_EQ(QXSaveManager::ReadSavedRun()->FreeRevivesUsed, 1);
+    EXPECT_EQ(QXSaveManager::ReadSavedRun()->CurrentWaveIndex, 1);
+    EXPECT_EQ(CountLogged("Won=true"), 1);
+    EXPECT_FALSE(World().WasLostOnLastPlay());
+
+    StartWave();
+    RunSeconds(5.f);
+    EXPECT_EQ(Enemies().size(), 1u);
+}
+
+TEST_F(EndingTest, AnOfferThatAnswersAfterTheBattleIsGoneStillPays) {
+    EnterBattle();
+    LoseWave();
+    Answers::Purchase = Answer::Late;
+    Revive().AcceptReviveOffer();
+    const int diamonds = Revive()._reviveOfferRewards.At(QXCurrencyType::Diamond);
+    Revive().DeclineRevive();
+    Game().ReturnToMainMenu();
+    RunSeconds(9.f);
+    EXPECT_EQ(QXCurrencyManager::Diamond(), diamonds);
+    EXPECT_FALSE(Prefs::HasKey("SaveData"));
+}
+
+TEST_F(EndingTest, AVideoThatAnswersAfterTheDeclineRevivesNobody) {
+    EnterBattle();
+    LoseWave();
+    Answers::Advert = Answer::Late;
+    Revive().TryAcceptRevive();
+    Revive().DeclineRevive();
+    RunSeconds(9.f);
+    EXPECT_LE(QXCastle::OfBattle()->CurrentHealth(), 0.f);
+    EXPECT_FALSE(Prefs::HasKey("SaveData"));
+}
+
+TEST_F(EndingTest, ADefeatPaysItsShareWithHalvesToEvenAndAtLeastOne) {
+    MakeQuietWaves(2);
+    World().EndRewards = {{QXCurrencyType::Diamond, 5}, {QXCurrencyType::Token, 7}, {QXCurrencyType::Token, 1}};
+    EnterBattle();
+    ClearWaves(1);
+    LoseWave();
+    Revive().DeclineRevive();
+    RunFrames();
+    Game()._endUI->OnRewardsRVClicked();
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentPath() == ScenePaths::MainMenu; }, 5.f));
+    EXPECT_EQ(QXCurrencyManager::Diamond(), 2 + 5);
+    EXPECT_EQ(QXCurrencyManager::UpgradeToken(), (4 + 7) + (1 + 1));
+}
+
+TEST_F(EndingTest, TheRewardsArePaidOnceWhateverIsPressedTwiceOrAnswersLate) {
+    World().EndRewards = {{QXCurrencyType::Diamond, 20}};
+    EnterBattle();
+    Game().DebugWin();
+    Answers::Advert = Answer::Late;
+    Game()._endUI->OnRewardsRVClicked();
+    Game()._endUI->OnRewardsContinueClicked();
+    Game()._endUI->OnRewardsContinueClicked();
+    RunSeconds(9.f);
+    EXPECT_EQ(QXCurrencyManager::Diamond(), 20);
+    EXPECT_EQ(Scenes::CurrentPath(), ScenePaths::Battle);
+}
+
+TEST_F(EndingTest, ARepeatedWorldUnlocksNoWeapons) {
+    World().LoopCount = 1;
+    EnterBattle();
+    Game().DebugWin();
+    Game()._endUI->OnRewardsContinueClicked();
+    RunFrames(2);
+    EXPECT_EQ(Scenes::CurrentPath(), ScenePaths::MainMenu);
+}
+
+} // namespace
+} // namespace Kitbag
