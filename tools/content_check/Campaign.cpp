@@ -6,6 +6,8 @@
 #include "games/kitbag/config/QXTalentConfig.h"
 #include "games/kitbag/config/QXWaveConfig.h"
 #include "games/kitbag/config/Tables.h"
+#include "games/kitbag/equipment/DruneEquipableItemMod.h"
+#include "games/kitbag/equipment/EquipmentTables.h"
 
 #include <ranges>
 
@@ -31,6 +33,14 @@ void CheckUnlocks(const QXWaveConfig& world, int nextWorldIndex) {
     }
 }
 
+void CheckChests(const QXWaveConfig& world) {
+    for (const QXChestRewardData& chest : world.MainMenuChestRewards)
+        for (const QXChestEquipmentRewardData& item : chest.EquipmentRewards)
+            if (!EquipmentTables::Items().Knows(item.ConfigID, item.RarityIndex))
+                Log::Error("content/kitbag/worlds: \"{}\": the chest of wave {} holds the unknown item {} of rarity {}",
+                           world.WorldName, chest.RewardWave, item.ConfigID, item.RarityIndex);
+}
+
 } // namespace
 
 int WorldsAgreeWithOtherTables() {
@@ -39,6 +49,7 @@ int WorldsAgreeWithOtherTables() {
     CheckTutorialSummons(worlds.front().EasyBuyConfig);
     for (std::size_t index = 0; index < worlds.size(); ++index)
         CheckUnlocks(worlds[index], int(index) + 1);
+    std::ranges::for_each(worlds, CheckChests);
     for (QXPlaceableName weapon : NamesWhere(IsWeaponName))
         if (!IsUniqueWeapon(weapon) && !Tables::Loadout().Find(weapon))
             Log::Error("content/kitbag/loadout.json: {} is missing", NameOf(weapon));

@@ -1,7 +1,7 @@
 #include "games/kitbag/KitbagGame.h"
 
 #include "engine/scene/Scenes.h"
-#include "framework/core/DruneCore.h"
+#include "framework/core/DruneAppConfiguration.h"
 #include "framework/core/consent/ConsentInitializer.h"
 #include "framework/feedback/FeedbackTemplates.h"
 #include "framework/feedback/SoundManager.h"
@@ -16,7 +16,7 @@
 #include "games/kitbag/loadout/QXShopLoadoutPackConfig.h"
 #include "games/kitbag/run/ReviveConfig.h"
 #include "games/kitbag/scenes/battle/BattleScene.h"
-#include "games/kitbag/scenes/common/LastingServices.h"
+#include "games/kitbag/scenes/loader/LoaderScene.h"
 #include "games/kitbag/scenes/menu/MenuScene.h"
 #include "games/kitbag/scenes/shop/ShopTemplates.h"
 #include "games/kitbag/talents/QXSkillTreeConfig.h"
@@ -24,8 +24,6 @@
 
 namespace Kitbag {
 namespace {
-
-constexpr const char* FirstScene = "GameLoader/Scenes/Loader";
 
 void Register() {
     DruneAppConfiguration::Register("kitbag/app.json");
@@ -43,10 +41,7 @@ void Register() {
     FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(ScenePaths::Battle, BuildBattleScene);
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
-    Scenes::Register(FirstScene, [](SceneObject& root) {
-        root.AddChild("DruneCore").Add<DruneCore>();
-        AddLastingServices(root);
-    });
+    Scenes::Register(ScenePaths::Loader, BuildLoaderScene);
 }
 
 } // namespace
@@ -57,7 +52,7 @@ GameDefinition Game() {
             .Icon = "kitbag/art/menu/window-icon",
             .Register = Register,
             .OnProcessStart = Prefs::CheckBuildSignature,
-            .FirstScene = FirstScene};
+            .FirstScene = ScenePaths::Loader};
 }
 
 } // namespace Kitbag

@@ -15,6 +15,7 @@
 #include "games/kitbag/loadout/QXLoadoutUI.h"
 #include "games/kitbag/menu/QXEnergyManager.h"
 #include "games/kitbag/menu/QXWorldSelectorUI.h"
+#include "games/kitbag/run/QXSaveData.h"
 #include "games/kitbag/run/QXSaveManager.h"
 #include "games/kitbag/talents/QXSkillTreeUI.h"
 #include "games/kitbag/tutorial/QXFTUEManager.h"
@@ -47,6 +48,8 @@ void QXMainMenu::OnStart() {
     }
     SetUpTalents();
     ActiveContent = BattleContent;
+    if (!QXSaveManager::LoadAsked() && QXTalentsFTUEManager::Completed())
+        OfferResume();
     QXSaveManager::SetLoadAsked(true);
     Publisher::Services::Current().ReportGameInteractable();
 }
@@ -55,6 +58,14 @@ void QXMainMenu::SetUpTalents() {
     SkillTreeUI->Object().SetActive(true);
     TalentsContent = SkillTreeUI->Object().GetInParents<QXMainMenuContent>();
     SkillTreeUI->Setup();
+}
+
+void QXMainMenu::OfferResume() {
+    const std::optional<QXSaveData> run = QXSaveManager::ReadSavedRun();
+    if (!run || run->CurrentWaveIndex <= 0)
+        return;
+    SaveManager->OpenLoadPopup();
+    WorldSelectorUI->SwipeTowardsWorldIndex(run->CurrentWorldIndex);
 }
 
 std::array<QXMainMenu::Tab, 5> QXMainMenu::Tabs() const {
@@ -93,6 +104,9 @@ void QXMainMenu::OnStartButtonClicked() {
 }
 
 void QXMainMenu::OnLoadButtonClicked() {
+    // The player can swipe to another world under the popup.
+    if (const std::optional<QXSaveData> run = QXSaveManager::ReadSavedRun())
+        WorldSelectorUI->SwipeTowardsWorldIndex(run->CurrentWorldIndex);
     QXSaveManager::SetLoadIssued(true);
     EnterBattle();
 }

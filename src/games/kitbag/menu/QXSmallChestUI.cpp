@@ -26,10 +26,15 @@ constexpr float BreathSeconds = 0.8f;
 constexpr float ItemFlightSeconds = 1.f;
 constexpr float SecondsBetweenItems = 0.5f;
 
-void AddToInventory(const QXChestEquipmentRewardData& reward) {
-    DruneEquipableItemModuleState& state = DruneEquipableItemManager::Instance()->State;
-    ++state.FindEntry(reward.ConfigID, reward.RarityIndex)->Amount;
-    state.SaveInventoryState();
+bool TryAddToInventory(const QXChestEquipmentRewardData& reward) {
+    DruneEquipableItemManager& equipment = *DruneEquipableItemManager::Instance();
+    if (!equipment.Mod->Knows(reward.ConfigID, reward.RarityIndex)) {
+        Log::Error("A chest holds the unknown item {} of rarity {}.", reward.ConfigID, reward.RarityIndex);
+        return false;
+    }
+    ++equipment.State.FindEntry(reward.ConfigID, reward.RarityIndex)->Amount;
+    equipment.State.SaveInventoryState();
+    return true;
 }
 
 void UnlockEquipmentTab() {
@@ -116,9 +121,8 @@ void QXSmallChestUI::GrantEquipment() {
     for (const QXChestEquipmentRewardData& reward : _rewardData.EquipmentRewards)
         itemsLeft += reward.Amount;
     for (const QXChestEquipmentRewardData& reward : _rewardData.EquipmentRewards)
-        for (int i = 0; i < reward.Amount; ++i) {
+        for (int i = 0; i < reward.Amount && TryAddToInventory(reward); ++i) {
             FlyToTab(reward, float(--itemsLeft) * SecondsBetweenItems);
-            AddToInventory(reward);
             UnlockEquipmentTab();
         }
     if (!_rewardData.EquipmentRewards.empty())

@@ -39,6 +39,34 @@ void BuildEquipmentTab(const MenuStage& stage) {
     stage.Menu.EquipmentNotificationBubble = bubble;
 }
 
+void BuildSettings(const MenuStage& stage) {
+    const ButtonParts button =
+        AddButton(stage.TopBar, "SettingsButton", Inside(Anchor::TopRight, {24.f, 14.f}, Vec2(104.f)),
+                  {.hue = Hue::Slate, .icon = "kitbag/art/icons/menu"});
+    AddSettingsPopup(stage.Popups, button.Control);
+}
+
+void BuildResumePopup(const MenuStage& stage) {
+    auto& saves = stage.Root.AddChild("SaveManager").Add<QXSaveManager>();
+    // The offer comes once a launch, so a stray tap beside the panel does not spend it.
+    const PopupParts popup =
+        AddPopup(stage.Popups, "ResumePopup",
+                 {.title = Translated("Resume.Title"), .size = {900.f, 860.f}, .hasCloseButton = false});
+    AddRays(popup.Body, "Rays", At(Anchor::Top, {0.f, -170.f}, Vec2(440.f)));
+    AddIcon(popup.Body, "Picture", TopBand(30.f, 280.f), "kitbag/art/icons/kitbag");
+    AddLabel(popup.Body, "Question", TopBand(350.f, 160.f), Translated("Resume.Question"), Styles::Heading.Sized(48.f));
+    RectTransform& row = AddRow(popup.Body, "Buttons", BottomBand(0.f, 150.f));
+    AddButton(row, "DeclineButton", Sized(360.f, 150.f), {.hue = Hue::Red, .title = Translated("Resume.Decline")},
+              Call(saves, &QXSaveManager::CloseLoadPopup));
+    AddButton(row, "ResumeButton", Sized(410.f, 150.f), {.title = Translated("Resume.Accept")},
+              Call(stage.Menu, &QXMainMenu::OnLoadButtonClicked));
+    saves._loadPopupBG = popup.Dimmer.Object();
+    saves._loadPopupContent = popup.Panel;
+    saves._loadPopupBG->SetActive(false);
+    saves._loadPopupContent->SetActive(false);
+    stage.Menu.SaveManager = saves;
+}
+
 } // namespace
 
 void BuildMenuScene(SceneObject& root) {
@@ -52,6 +80,8 @@ void BuildMenuScene(SceneObject& root) {
     BuildTalents(stage);
     BuildShop(stage);
     BuildLoadoutPackPopup(stage.Popups);
+    BuildSettings(stage);
+    BuildResumePopup(stage);
 }
 
 } // namespace Kitbag
