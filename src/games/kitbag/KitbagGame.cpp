@@ -9,6 +9,7 @@
 #include "framework/prefs/Prefs.h"
 #include "games/kitbag/Namespaces.h"
 #include "games/kitbag/ScenePaths.h"
+#include "games/kitbag/config/BagConfig.h"
 #include "games/kitbag/config/BattlefieldConfig.h"
 #include "games/kitbag/config/Tables.h"
 #include "games/kitbag/equipment/EquipmentTables.h"
@@ -31,6 +32,7 @@ void Register() {
     LocalizationData::Register("kitbag/texts");
     Publisher::Services::RegisterContent();
     Tables::Register();
+    BagConfig::Register();
     BattlefieldConfig::Register();
     EquipmentTables::Register();
     QXSkillTreeConfig::Register();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Template.h"
 #include "games/kitbag/Namespaces.h"
 

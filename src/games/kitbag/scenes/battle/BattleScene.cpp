@@ -7,6 +7,7 @@
 #include "games/kitbag/run/QXDifficultyManager.h"
 #include "games/kitbag/run/QXEnemyAIController.h"
 #include "games/kitbag/run/QXSaveManager.h"
+#include "games/kitbag/scenes/battle/BagBuilder.h"
 #include "games/kitbag/scenes/battle/CastleBuilder.h"
 #include "games/kitbag/scenes/battle/EndingBuilder.h"
 #include "games/kitbag/scenes/battle/HudBuilder.h"
@@ -84,6 +85,7 @@ void BuildBattleScene(SceneObject& root) {
     BuildHud(stage);
     BuildUnits(stage);
     BuildCastle(stage);
+    BuildBag(stage);
     BuildEnding(stage);
     BuildDiamondPopup(stage);
 }
