@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/store/Store.h"
 #include "framework/prefs/Prefs.h"
 #include "games/kitbag/KitbagGame.h"
 #include "games/kitbag/ScenePaths.h"
@@ -18,6 +17,7 @@ protected:
     BattleTest() {
         Publisher::Answers::Advert = Publisher::Answers::Purchase = Publisher::Answer::Ok;
         Kitbag::Game().Register();
+        Prefs::CheckBuildSignature();
         Prefs::SetInt("FTUECompleted", 1);
         ChooseWorld(0);
     }
