@@ -8,6 +8,11 @@ namespace {
 using Type = QXMainMenuContentType;
 using MainMenuTest = MenuTest;
 
+std::string SavedRunAtWave(int waveIndex) {
+    return R"({"CurrentWorldIndex":1,"CurrentWaveIndex":)" + std::to_string(waveIndex) +
+           R"(,"PlayerCastleHP":9,"GridData":{"GridSizeX":1,"GridSizeY":1,"CellDatas":[{"CoordX":0,"CoordY":0}]}})";
+}
+
 TEST_F(MainMenuTest, OnlyThePanelThatArrivesOpensAndTakesTouches) {
     OpenMenu();
     std::vector<Type> clicked, opened;
@@ -45,12 +50,12 @@ TEST_F(MainMenuTest, AnUnfinishedTutorialLeadsBackToTheBattle) {
 
 TEST_F(MainMenuTest, OnlyARunPastItsFirstWaveIsOffered) {
     const struct {
-        const char* SaveData;
+        std::string SaveData;
         bool IsTalentsTutorialDone, IsOffered;
-    } cases[] = {{R"({"CurrentWorldIndex":1,"CurrentWaveIndex":0})", true, false},
-                 {R"({"CurrentWorldIndex":1,"CurrentWa)", true, false},
-                 {R"({"CurrentWorldIndex":1,"CurrentWaveIndex":3})", false, false},
-                 {R"({"CurrentWorldIndex":1,"CurrentWaveIndex":3})", true, true}};
+    } cases[] = {{SavedRunAtWave(0), true, false},
+                 {SavedRunAtWave(3).substr(0, 60), true, false},
+                 {SavedRunAtWave(3), false, false},
+                 {SavedRunAtWave(3), true, true}};
     for (const auto& [saveData, isTalentsTutorialDone, isOffered] : cases) {
         Prefs::SetString("SaveData", saveData);
         Prefs::SetBool("TalentsFTUECompleted", isTalentsTutorialDone);
