@@ -15,7 +15,8 @@ void LineRenderer::Paint(Painter& painter) {
 
     const Rect band{{0.f, -Width / 2.f}, {glm::length(span), Width / 2.f}};
     if (IsTiled && Texture)
-        painter.DrawTiled(Texture, band, Texture.Size() * (Width / Texture.Size().y), GetBrush());
+        painter.DrawTiled(Texture, band, {Width * Texture.Size().x / Texture.Size().y / TextureScale, Width},
+                          GetBrush());
     else
         painter.DrawSprite(Texture, band, GetBrush());
 }

@@ -15,6 +15,8 @@ public:
     float Width = 0.2f;
     /// Repeats the sprite in its own proportions instead of stretching it.
     bool IsTiled = false;
+    /// Of a tiled line: at 0.5 the sprite repeats half as often.
+    float TextureScale = 1.f;
     bool UsesWorldSpace = true;
 
     Vec3 GetPosition(int index) const { return _points.at(std::size_t(index)); }

@@ -20,6 +20,7 @@
 #include "games/kitbag/scenes/loader/LoaderScene.h"
 #include "games/kitbag/scenes/menu/MenuScene.h"
 #include "games/kitbag/scenes/shop/ShopTemplates.h"
+#include "games/kitbag/scenes/tools/GridBuilderScene.h"
 #include "games/kitbag/talents/QXSkillTreeConfig.h"
 #include "publisher/Services.h"
 
@@ -44,6 +45,7 @@ void Register() {
     Scenes::Register(ScenePaths::Battle, BuildBattleScene);
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
     Scenes::Register(ScenePaths::Loader, BuildLoaderScene);
+    Scenes::Register(ScenePaths::GridBuilder, BuildGridBuilderScene);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "games/kitbag/scenes/battle/CastleBuilder.h"
 #include "games/kitbag/scenes/battle/EndingBuilder.h"
 #include "games/kitbag/scenes/battle/HudBuilder.h"
+#include "games/kitbag/scenes/battle/TutorialBuilder.h"
 #include "games/kitbag/scenes/battle/UnitsBuilder.h"
 #include "games/kitbag/scenes/common/Backdrops.h"
 #include "games/kitbag/scenes/common/LastingServices.h"
@@ -86,6 +87,7 @@ void BuildBattleScene(SceneObject& root) {
     BuildUnits(stage);
     BuildCastle(stage);
     BuildBag(stage);
+    BuildTutorial(stage);
     BuildEnding(stage);
     BuildDiamondPopup(stage);
 }
