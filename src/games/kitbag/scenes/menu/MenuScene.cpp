@@ -18,6 +18,9 @@
 namespace Kitbag {
 namespace {
 
+/// Over the flying icons, which hang in the air while the settings stop the clock.
+constexpr int SettingsOrder = 1000;
+
 UIParticleEntry AddCounterFor(const MenuStage& stage, QXCurrencyType currency, UIParticleType type, int place) {
     const QXCurrencyUI& counter = AddCurrencyCounter(stage.TopBar, currency, CounterSpot(place));
     return {.Type = type, .Sprite = CurrencyIcon(currency), .TargetRect = counter.Object().Find("Icon")->AsRect()};
@@ -43,7 +46,7 @@ void BuildSettings(const MenuStage& stage) {
     const ButtonParts button =
         AddButton(stage.TopBar, "SettingsButton", Inside(Anchor::TopRight, {24.f, 14.f}, Vec2(104.f)),
                   {.hue = Hue::Slate, .icon = "kitbag/art/icons/menu"});
-    AddSettingsPopup(stage.Popups, button.Control);
+    AddSettingsPopup(AddScreen(stage.Root, "SettingsScreen", SettingsOrder), button.Control);
 }
 
 void BuildResumePopup(const MenuStage& stage) {
