@@ -36,6 +36,16 @@ void AddCamera(SceneObject& root) {
     camera.OrthographicSize = scaler._minSize;
 }
 
+/// Colours what a tall window shows above and below the camera's view; the HUD's top and bottom rows move there.
+void AddBars(SceneObject& root) {
+    RectTransform& screen = AddScreen(root, "Bars");
+    const float halfView = Canvas::DefaultReferenceSize.y / 2.f;
+    AddImage(AddBox(screen, "Top", Share(Anchor::Left, Anchor::TopRight)), "Bar", Stretched(0.f, 0.f, 0.f, halfView),
+             {}, Palette::Panel);
+    AddImage(AddBox(screen, "Bottom", Share(Anchor::BottomLeft, Anchor::Right)), "Bar",
+             Stretched(0.f, halfView, 0.f, 0.f), {}, Palette::Panel);
+}
+
 SceneObject& AddScenery(SceneObject& root) {
     SceneObject& scenery = root.AddChild("Scenery");
     scenery.AddChild("Wall", {CenterX, GroundY - WallHeight / 2.f, 0.f})
@@ -73,6 +83,7 @@ void BuildBattleScene(SceneObject& root) {
     if (!QXWorldSelectorUI::CurrentWaveConfig)
         QXWorldSelectorUI::ListWorlds();
     AddCamera(root);
+    AddBars(root);
     QXGameManager& game = AddRunController(root);
     RectTransform& hud = AddScreen(root, "Hud", HudOrder);
     game.Canvas = hud.Get<Canvas>();

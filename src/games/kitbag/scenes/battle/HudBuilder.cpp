@@ -15,18 +15,22 @@
 namespace Kitbag {
 namespace {
 
-Sprite Icon(const std::string& name) { return "kitbag/art/icons/" + name; }
+Sprite Icon(const std::string& name) {
+    return "kitbag/art/icons/" + name;
+}
 
 UIParticleEntry AddFlightTarget(SceneObject& hud, QXCurrencyType currency, UIParticleType icons, float left) {
-    QXCurrencyUI& counter = AddCurrencyCounter(hud, currency, Inside(Anchor::TopLeft, {left, 30.f}, CurrencyCounterSize));
+    QXCurrencyUI& counter =
+        AddCurrencyCounter(hud, currency, Inside(Anchor::TopLeft, {left, 30.f}, CurrencyCounterSize));
     return {icons, CurrencyIcon(currency), counter.Object().Find("Icon")->AsRect()};
 }
 
 void AddCounters(const BattleStage& stage) {
-    FeedbackTemplates::AddIconFlights(stage.Root,
-                                      {AddFlightTarget(stage.Hud, QXCurrencyType::Gold, UIParticleType::Gold, 36.f),
-                                       AddFlightTarget(stage.Hud, QXCurrencyType::Diamond, UIParticleType::Diamond, 296.f)},
-                                      BattleLayout::IconFlightOrder);
+    FeedbackTemplates::AddIconFlights(
+        stage.Root,
+        {AddFlightTarget(stage.Hud, QXCurrencyType::Gold, UIParticleType::Gold, 36.f),
+         AddFlightTarget(stage.Hud, QXCurrencyType::Diamond, UIParticleType::Diamond, 296.f)},
+        BattleLayout::IconFlightOrder);
 }
 
 SceneObject& AddWaveWarning(SceneObject& warnings, const std::string& name, const std::string& icon, Hue hue) {
@@ -47,13 +51,15 @@ void AddWaveProgress(SceneObject& hud, QXGameManager& game) {
     progress._waveTextTranslator->SetFormatValues({1, 1});
     game.ProgressBar = progress;
 
-    RectTransform& warnings = AddColumn(hud, "Warnings", At(Anchor::Top, {364.f, -245.f}, {190.f, 140.f}), 16.f, Anchor::Top);
+    RectTransform& warnings =
+        AddColumn(hud, "Warnings", At(Anchor::Top, {364.f, -245.f}, {190.f, 140.f}), 16.f, Anchor::Top);
     game._hardWaveIndicator = AddWaveWarning(warnings, "HardWave", "skull", Hue::Red);
     game._bossWaveIndicator = AddWaveWarning(warnings, "BossWave", "boss", Hue::Purple);
 }
 
 HealthBar& AddBossBar(SceneObject& hud) {
-    const BarParts bar = AddProgressBar(hud, "BossBar", At(Anchor::Top, {0.f, -290.f}, {446.f, 56.f}), Palette::Enemy, "");
+    const BarParts bar =
+        AddProgressBar(hud, "BossBar", At(Anchor::Top, {0.f, -290.f}, {446.f, 56.f}), Palette::Enemy, "");
     Image& trail = AddImage(*bar.Fill.Object().Parent(), "Trail", {}, bar.Fill.GetSprite());
     trail.GetRect().CopyRectFrom(bar.Fill.GetRect());
     trail.DetailScale = bar.Fill.DetailScale;
@@ -87,12 +93,15 @@ QXInfoPanel& AddInfoPanel(SceneObject& hud) {
 }
 
 void AddStartButton(SceneObject& hud, QXGameManager& game) {
-    game.StartButton = AddButton(hud, "BattleButton", BattleLayout::StartButtonSpot, {.title = Translated("InGame.Battle")},
-                                 Call(game, &QXGameManager::StartBattle))
+    game.StartButton = AddButton(hud, "BattleButton", BattleLayout::StartButtonSpot,
+                                 {.title = Translated("InGame.Battle")}, Call(game, &QXGameManager::StartBattle))
                            .Control;
     game.StartButton->SetInteractable(false);
-    const Spot alertSpot = At(Anchor::Bottom, {330.f, 318.f}, {390.f, 150.f});
+    // Low and wide, so that it leaves the tile on the board in sight.
+    const Spot alertSpot = At(Anchor::Bottom, {152.f, 274.f}, {720.f, 88.f});
     game._emptyCellAlert = AddSpeech(hud, "EmptyCellAlert", alertSpot, Translated("InGame.EmptyCellAlert")).Root;
+    RectTransform& tail = *game._emptyCellAlert->Find("Tail")->AsRect();
+    tail.SetAnchoredPosition({BattleLayout::StartButtonSpot.Offset.x - alertSpot.Offset.x, tail.AnchoredPosition().y});
     game._emptyCellAlert->SetActive(false);
 }
 
@@ -115,12 +124,13 @@ ParticleSystem& AddConfetti(SceneObject& banner, const std::string& shape, float
 }
 
 void AddWaveClearedBanner(SceneObject& hud, QXGameManager& game) {
-    RectTransform& root = AddBox(hud, "WaveCleared", At({0.f, 480.f}, {820.f, RibbonHeight}));
+    RectTransform& root = AddBox(hud, "WaveCleared", At({0.f, 580.f}, {820.f, RibbonHeight}));
     for (const float side : {-1.f, 1.f})
         for (const char* shape : {"strip", "curl"})
             game._waveClearedParticles.emplace_back(AddConfetti(root, shape, side));
     game._waveClearedUI = root.Add<QXWaveClearedUI>();
-    game._waveClearedUI->_text = AddRibbon(root, "Banner", Stretched(), Translated("InGame.WaveCleared"), Hue::Green).Root;
+    game._waveClearedUI->_text =
+        AddRibbon(root, "Banner", Stretched(), Translated("InGame.WaveCleared"), Hue::Green).Root;
     game._waveClearedUI->_text->SetLocalScale(0.f);
 }
 
@@ -135,8 +145,8 @@ RectTransform& AddSavedBanner(SceneObject& hud) {
 
 void AddLeavePopup(SceneObject& screen, QXGameManager& game) {
     const Action stay = Call(game, &QXGameManager::CloseMainMenuPopup);
-    const PopupParts popup =
-        AddPopup(screen, "Leave", {.title = Translated("InGame.Leave.Title"), .size = {860.f, 720.f}, .hue = Hue::Red}, stay);
+    const PopupParts popup = AddPopup(
+        screen, "Leave", {.title = Translated("InGame.Leave.Title"), .size = {860.f, 720.f}, .hue = Hue::Red}, stay);
     AddIcon(popup.Body, "Picture", TopBand(0.f, 220.f), Icon("defeat"));
     AddLabel(popup.Body, "Question", TopBand(235.f, 150.f, 40.f), Translated("InGame.Leave.Question"));
     RectTransform& row = AddRow(popup.Body, "Buttons", BottomBand(0.f, 140.f));
@@ -150,8 +160,9 @@ void AddLeavePopup(SceneObject& screen, QXGameManager& game) {
 }
 
 void AddSettings(const BattleStage& stage) {
-    const ButtonParts pause = AddButton(stage.Hud, "SettingsButton", Inside(Anchor::TopRight, {24.f, 18.f}, Vec2(104.f)),
-                                        {.hue = Hue::Slate, .icon = Icon("pause")});
+    const ButtonParts pause =
+        AddButton(stage.Hud, "SettingsButton", Inside(Anchor::TopRight, {24.f, 18.f}, Vec2(104.f)),
+                  {.hue = Hue::Slate, .icon = Icon("pause")});
     AddSettingsPopup(stage.Popups, pause.Control, [&stage](RectTransform& row) {
         AddButton(row, "LeaveButton", Sized(row.Size().x, row.Size().y),
                   {.hue = Hue::Red, .title = Translated("InGame.Leave"), .icon = Icon("home")},
