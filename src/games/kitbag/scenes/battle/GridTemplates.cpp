@@ -14,6 +14,8 @@ constexpr Color BackgroundTint = Color::Hex(0x14152e, 0.16f);
 /// Over a piece that lies on the cell, and under the one that is dragged.
 constexpr Vec3 HighlightPosition{0.f, 0.f, -0.4f};
 constexpr float HighlightAlpha = 0.8f;
+/// It shows round the edges of a piece that is held right over it.
+constexpr float HighlightScale = 1.12f;
 
 QXCell& AddCell(SceneObject& parent, int layer, const std::vector<Vec2i>& offsets) {
     SceneObject& root = parent.AddChild("Cell");
@@ -24,7 +26,9 @@ QXCell& AddCell(SceneObject& parent, int layer, const std::vector<Vec2i>& offset
     cell._green = Palette::Green.WithAlpha(HighlightAlpha);
     cell._red = Palette::Enemy.WithAlpha(HighlightAlpha);
     cell._emptyCandidateSquare = AddPicture(root, "Highlight", BagSprite("highlight"), PieceOrder, HighlightPosition);
-    cell._background = root.AddChild("Background").Add<SpriteRenderer>(BagSprite("cell"), BagOrder, BackgroundTint).Object();
+    cell._background =
+        root.AddChild("Background").Add<SpriteRenderer>(BagSprite("cell"), BagOrder, BackgroundTint).Object();
+    cell._emptyCandidateSquare->Object().SetLocalScale(HighlightScale);
     cell.NoneSR = AddPicture(root, "Room", BagSprite("cell-none"), BagOrder + 1);
     cell.NoneSR->SetEnabled(false);
     cell._noneSquare = cell.NoneSR->Object();

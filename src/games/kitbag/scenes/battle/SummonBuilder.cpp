@@ -23,7 +23,7 @@ constexpr Color DisabledText = Color::Hex(0xd5d9e6);
 constexpr Color NoAdvertVeil = Palette::Ink.WithAlpha(0.6f);
 
 /// The camera pans down for the popup, which then stands under the bag, in the board's place.
-constexpr Spot PopupSpot = At({0.f, -570.f}, {1030.f, 690.f});
+constexpr Spot PopupSpot = At({0.f, -590.f}, {1050.f, 720.f});
 constexpr Color LightDimmer = Palette::Dimmer.WithAlpha(0.35f);
 constexpr int ChoiceCount = 3;
 constexpr Vec2 ChoiceSize{296.f, 510.f};
@@ -39,7 +39,8 @@ ButtonShineEffect& AddShine(const ButtonParts& button) {
 
 QXRewardedAdButton& AddAdvertVeil(const ButtonParts& button) {
     QXRewardedAdButton& advert = button.Root.Add<QXRewardedAdButton>();
-    advert._buttonFade = AddImage(button.Face.Object(), "Fade", Stretched(), Skin("button", Hue::Grey), NoAdvertVeil).Object();
+    advert._buttonFade =
+        AddImage(button.Face.Object(), "Fade", Stretched(), Skin("button", Hue::Grey), NoAdvertVeil).Object();
     advert._buttonFade->SetActive(false);
     return advert;
 }
@@ -48,7 +49,8 @@ void AddWeaponPictures(QXUniqueItemPopupChoice& choice, SceneObject& frame) {
     for (const QXBuyEntry& entry : QXGameManager::CurrentWaveConfig().UniqueBuyConfig.BuyEntries)
         if (const QXPlaceableName name = entry.Items.front().PlaceableName; !choice._weaponVisuals.Contains(name))
             choice._weaponVisuals[name] =
-                AddIcon(frame, NameOf(name) + "Picture", Stretched(), WeaponPicture(name, IPlaceable::MaxLevel)).Object();
+                AddIcon(frame, NameOf(name) + "Picture", Stretched(), WeaponPicture(name, IPlaceable::MaxLevel))
+                    .Object();
 }
 
 QXUniqueItemPopupChoice& AddChoice(SceneObject& row, int number) {
@@ -57,9 +59,10 @@ QXUniqueItemPopupChoice& AddChoice(SceneObject& row, int number) {
     const Action claim = Call(choice, &QXUniqueItemPopupChoice::Claim);
     MakePressable(root, claim);
     const CardParts card = AddCard(root, "Card", Stretched(0.f, 0.f, 0.f, 124.f), {.hue = Hue::Purple, .title = ""});
-    choice._itemName = card.Title;
+    choice._itemName = card.Title.SetFontSize(Styles::Body.Size);
     AddWeaponPictures(choice, card.Picture.Object());
-    AddButton(root, "Claim", BottomBand(0.f, 112.f), {.title = Translated("InGame.Unique.Claim"), .isAdvert = true}, claim);
+    AddButton(root, "Claim", BottomBand(0.f, 112.f), {.title = Translated("InGame.Unique.Claim"), .isAdvert = true},
+              claim);
     choice._rvThrobber = AddIcon(card.Root, "Throbber", Sized(130.f, 130.f), Skin("spinner")).Object();
     choice._rvThrobber->Add<Spin>(ThrobberDegreesPerSecond);
     choice._rvThrobber->SetActive(false);
@@ -67,7 +70,9 @@ QXUniqueItemPopupChoice& AddChoice(SceneObject& row, int number) {
 }
 
 QXUniqueItemManager& AddUniquePopup(SceneObject& popups) {
-    const PopupParts popup = AddPopup(popups, "UniquePopup", {.title = Translated("InGame.Unique.Title"), .size = PopupSpot.SizeDelta, .hue = Hue::Purple});
+    const PopupParts popup =
+        AddPopup(popups, "UniquePopup",
+                 {.title = Translated("InGame.Unique.Title"), .size = PopupSpot.SizeDelta, .hue = Hue::Purple});
     auto& manager = popup.Root.Add<QXUniqueItemManager>();
     manager.UniqueBuyCap = BagConfig::Get().UniqueBuyCap;
     manager._popup = Put(popup.Panel, PopupSpot);
@@ -84,8 +89,11 @@ QXUniqueItemManager& AddUniquePopup(SceneObject& popups) {
 }
 
 QXUniqueItemButton& AddUniqueButton(SceneObject& slot, QXUniqueItemManager& manager) {
-    const ButtonLook look{.hue = Hue::Purple, .title = Translated("InGame.Unique"), .price = Translated<QXDynamicTranslator>("InGame.Unique.Count")};
-    const ButtonParts parts = AddButton(slot, "UniqueButton", Stretched(), look, Call(manager, &QXUniqueItemManager::OnUniqueItemButtonClicked));
+    const ButtonLook look{.hue = Hue::Purple,
+                          .title = Translated("InGame.Unique"),
+                          .price = Translated<QXDynamicTranslator>("InGame.Unique.Count")};
+    const ButtonParts parts = AddButton(slot, "UniqueButton", Stretched(), look,
+                                        Call(manager, &QXUniqueItemManager::OnUniqueItemButtonClicked));
     auto& button = parts.Root.Add<QXUniqueItemButton>();
     button._button = parts.Control;
     button._uniqueText = parts.Title;
@@ -100,7 +108,8 @@ QXUniqueItemButton& AddUniqueButton(SceneObject& slot, QXUniqueItemManager& mana
 } // namespace
 
 void BuildSummonButton(const BattleStage& stage) {
-    stage.SummonButtonSlot.Add<InlineSprites>(std::vector{CurrencyIcon(QXCurrencyType::Gold), CurrencyIcon(QXCurrencyType::Diamond), Skin("film")});
+    stage.SummonButtonSlot.Add<InlineSprites>(
+        std::vector{CurrencyIcon(QXCurrencyType::Gold), CurrencyIcon(QXCurrencyType::Diamond), Skin("film")});
     const ButtonLook look{.hue = Hue::Blue, .title = Translated<QXDynamicTranslator>(""), .fontSize = SummonFontSize};
     const ButtonParts parts = AddButton(stage.SummonButtonSlot, "SummonButton", Stretched(), look);
     // The veil switches itself on as it starts; the button starts after it, and has the last word.
