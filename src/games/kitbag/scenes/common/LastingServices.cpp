@@ -1,8 +1,10 @@
 #include "games/kitbag/scenes/common/LastingServices.h"
 
+#include "engine/scene/Scenes.h"
 #include "games/kitbag/config/GameArt.h"
 #include "games/kitbag/config/ServicesConfig.h"
 #include "games/kitbag/config/Tables.h"
+#include "games/kitbag/debug/DebugKey.h"
 #include "games/kitbag/economy/QXAdManager.h"
 #include "games/kitbag/economy/QXIAPWrapper.h"
 #include "games/kitbag/economy/QXPreFSPopup.h"
@@ -57,10 +59,13 @@ void AddAdManager(SceneObject& root, const ServicesConfig& settings) {
 
 void AddPurchaseWrapper(SceneObject& root, const ServicesConfig& settings) {
     QXIAPWrapper& purchases = root.AddChild("IAPWrapper").Add<QXIAPWrapper>();
-    RectTransform& overlay = AddDimmer(AddScreen(purchases.Object(), "Canvas", PendingPurchaseOrder), "PendingPurchase").GetRect();
+    RectTransform& overlay =
+        AddDimmer(AddScreen(purchases.Object(), "Canvas", PendingPurchaseOrder), "PendingPurchase").GetRect();
     AddIcon(overlay, "Spinner", Sized(160.f, 160.f), Skin("spinner")).Object().Add<Spin>(SpinnerDegreesPerSecond);
-    AddLabel(overlay, "Text", At({0.f, -160.f}, {900.f, 80.f}), Translated("Purchase.Pending")).Object()
-        .Get<Translator>()->_onEnable = true;
+    AddLabel(overlay, "Text", At({0.f, -160.f}, {900.f, 80.f}), Translated("Purchase.Pending"))
+        .Object()
+        .Get<Translator>()
+        ->_onEnable = true;
     overlay.SetActive(false);
     purchases._iapPendingFader = overlay.Add<CanvasGroup>();
     purchases._testProductId = settings.NoAdsProductId;
@@ -82,6 +87,8 @@ void AddLastingServices(SceneObject& root) {
     AddLanguageManager(root, Tables::ServiceSettings());
     AddAdManager(root, Tables::ServiceSettings());
     AddPurchaseWrapper(root, Tables::ServiceSettings());
+    if constexpr (KITBAG_DEVELOPMENT)
+        Scenes::PersistentRoot().AddChild("DebugKey").Add<DebugKey>();
 }
 
 } // namespace Kitbag

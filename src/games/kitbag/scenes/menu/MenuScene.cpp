@@ -13,6 +13,7 @@
 #include "games/kitbag/scenes/menu/LoadoutPackBuilder.h"
 #include "games/kitbag/scenes/menu/TalentsBuilder.h"
 #include "games/kitbag/scenes/shop/ShopBuilder.h"
+#include "games/kitbag/tutorial/QXEquipmentFTUEManager.h"
 #include "widgets/Widgets.h"
 
 namespace Kitbag {
@@ -40,6 +41,15 @@ void BuildEquipmentTab(const MenuStage& stage) {
     RectTransform& bubble = AddNotificationBubble(button.Root, "EquipmentBubble", TabBubbleOffset);
     button.Control.OnClick.Subscribe(&bubble, Hiding(bubble));
     stage.Menu.EquipmentNotificationBubble = bubble;
+}
+
+void BuildEquipmentTutorial(const MenuStage& stage) {
+    auto& tutorial = AddBox(stage.Tutorials, "EquipmentTutorial").Add<QXEquipmentFTUEManager>();
+    tutorial.HandTemplate = FeedbackTemplates::TutorialHand(TutorialHandOrder);
+    // The tab is in the screen's corner, so the hand comes from the upper left.
+    tutorial._equipmentTabButton = AddBox(stage.BaseUpgrades.Button.Root, "HandSpot", At({0.f, 40.f}, Vec2(0.f)));
+    tutorial._equipmentTabButton->SetLocalRotation(RotationZ(150.f));
+    stage.Menu.EquipmentFTUEManager = tutorial;
 }
 
 void BuildSettings(const MenuStage& stage) {
@@ -81,6 +91,7 @@ void BuildMenuScene(SceneObject& root) {
     BuildEquipmentTab(stage);
     BuildLoadout(stage);
     BuildTalents(stage);
+    BuildEquipmentTutorial(stage);
     BuildShop(stage);
     BuildLoadoutPackPopup(stage.Popups);
     BuildSettings(stage);

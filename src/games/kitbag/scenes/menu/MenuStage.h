@@ -9,6 +9,8 @@ namespace Kitbag {
 inline constexpr float TopBarHeight = 130.f;
 /// Of a notification bubble, from the top right corner of a tab's button.
 inline constexpr Vec2 TabBubbleOffset{-44.f, -36.f};
+/// Over the popups, and free of the scroll views' masks.
+inline constexpr int TutorialHandOrder = 500;
 
 /// The place of the first, second or third counter in the top bar.
 constexpr Spot CounterSpot(int index) {

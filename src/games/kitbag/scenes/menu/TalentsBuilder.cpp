@@ -19,8 +19,6 @@ namespace {
 constexpr float ColumnSpacing = 44.f;
 constexpr int CardSpacing = 60;
 constexpr int TreeMargin = 70;
-/// Over the tab bar and outside the tree's mask, under the flying icons.
-constexpr int HandOrder = 500;
 /// Under the tab bar there is no room for the hand, so there it points down from above.
 constexpr float HandDownDegrees = 140.f;
 
@@ -87,7 +85,7 @@ void AddTutorial(const MenuStage& stage) {
     auto& tutorial = AddBox(stage.Tutorials, "TalentsTutorial").Add<QXTalentsFTUEManager>();
     tutorial._clickBlocker = AddDimmer(tutorial.Object(), "Blocker").Object();
     tutorial._clickBlocker->SetActive(false);
-    tutorial.HandTemplate = FeedbackTemplates::TutorialHand(HandOrder);
+    tutorial.HandTemplate = FeedbackTemplates::TutorialHand(TutorialHandOrder);
     tutorial._talentsButton = AddBox(stage.Talents.Button.Root, "HandSpot", At({0.f, 40.f}, Vec2(0.f)));
     tutorial._talentsButton->SetLocalRotation(RotationZ(HandDownDegrees));
 }
