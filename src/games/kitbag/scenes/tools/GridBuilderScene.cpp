@@ -48,6 +48,7 @@ TextField& AddFileRow(SceneObject& row, const std::string& verb, Action onClick)
 
 void AddControls(SceneObject& screen, QXGridBuilder& tool) {
     RectTransform& room = AddBox(screen, "Controls", Share(Vec2(0.f), {1.f, ControlsShare}));
+    AddImage(room, "Backdrop", Stretched(), {}, Palette::DarkPanel);
     RectTransform& panel = AddPanel(room, "Panel", Page(0.f, 20.f, 1040.f));
     AddLabel(panel, "Title", TopBand(30.f, 80.f), "GRID BUILDER", Styles::Title);
     AddSizeRow(AddControlRow(panel, 0), tool);
