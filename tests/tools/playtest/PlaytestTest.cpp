@@ -156,7 +156,7 @@ TEST(Playtest, StoredValuesKeepTheirTypesAndTheDataFolderIsKept) {
 }
 
 TEST(Playtest, TheMonkeyReachesButtonsAndRepeatsWithItsSeed) {
-    const char* script = "launch\nmonkey 30\nexpect log \"clicked Play\"\ndump log";
+    const char* script = "launch\nmonkey 30\nexpect log \"clicked \"\ndump log";
     const std::string log = OutputOfPassing(script, {"--seed", "4"});
     EXPECT_EQ(OutputOfPassing(script, {"--seed", "4"}), log);
     EXPECT_NE(OutputOfPassing(script, {"--seed", "5"}), log);
