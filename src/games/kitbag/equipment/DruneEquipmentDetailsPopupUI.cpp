@@ -9,6 +9,7 @@
 #include "games/kitbag/equipment/DruneEquipableItemPageUI.h"
 #include "games/kitbag/equipment/DruneEquipmentRarityDescriptionEntry.h"
 #include "games/kitbag/language/QXDynamicTranslator.h"
+#include "games/kitbag/language/TranslatedOr.h"
 #include "games/kitbag/menu/QXMainMenu.h"
 
 namespace Kitbag {
@@ -75,7 +76,7 @@ int DruneEquipmentDetailsPopupUI::Price() const {
 void DruneEquipmentDetailsPopupUI::ShowItem() {
     _itemCard->Setup(DruneEquipableItem::Context::DetailsPopup, *_itemConfig, *_rarityConfig);
     const std::string& name = _itemConfig->PrettyName;
-    _itemName->SetText(Localization::KeyExist(name) ? Localization::GetTranslation(name) : name);
+    _itemName->SetText(TranslatedOr(name, name));
     _levelTextTranslator->SetFormatValues({Level(), _rarityConfig->MaxAllowedLevel});
     _levelTextTranslator->Translate();
     Translate(*_rarityNameTranslator, _rarityConfig->RarityNameTranslationKey);

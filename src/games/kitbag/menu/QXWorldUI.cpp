@@ -1,6 +1,7 @@
 #include "games/kitbag/menu/QXWorldUI.h"
 
 #include "games/kitbag/config/QXWaveConfig.h"
+#include "games/kitbag/language/TranslatedOr.h"
 
 namespace Kitbag {
 
@@ -8,11 +9,20 @@ void QXWorldUI::Init(const QXWaveConfig& waveConfig, int index, bool locked) {
     WorldConfigIndex = index;
     _worldNoTextTranslator->SetFormatValues({index + 1});
     _worldNoTextTranslator->Translate();
-    _worldNameText->SetText(waveConfig.WorldName);
+    _worldName = waveConfig.WorldName;
+    ShowName();
+    Localization::languageChanged.Unsubscribe(this);
+    Localization::languageChanged.Subscribe(this, &QXWorldUI::ShowName);
     _lockImage->Object().SetActive(locked);
     _worldImage->SetSprite(waveConfig.WorldIcon);
     _lockImage->SetSprite(waveConfig.WorldIcon);
     ShowResults(waveConfig);
+}
+
+/// A loop world keeps the plus signs after its name.
+void QXWorldUI::ShowName() {
+    const std::string name = _worldName.substr(0, _worldName.find('+'));
+    _worldNameText->SetText(TranslatedOr(NameKey(name), name) + _worldName.substr(name.size()));
 }
 
 void QXWorldUI::ShowResults(const QXWaveConfig& waveConfig) {

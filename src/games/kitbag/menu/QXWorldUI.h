@@ -26,8 +26,14 @@ public:
 
     void Init(const QXWaveConfig& waveConfig, int index, bool locked);
 
+    /// The translation key of a world's name.
+    static std::string NameKey(const std::string& worldName) { return "World." + worldName; }
+
 private:
+    void ShowName();
     void ShowResults(const QXWaveConfig& waveConfig);
+
+    std::string _worldName;
 };
 
 } // namespace Kitbag

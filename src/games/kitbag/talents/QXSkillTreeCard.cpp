@@ -5,6 +5,7 @@
 #include "framework/feedback/SoundManager.h"
 #include "games/kitbag/config/QXTalentData.h"
 #include "games/kitbag/economy/QXCurrencyManager.h"
+#include "games/kitbag/language/TranslatedOr.h"
 #include "games/kitbag/talents/QXSkillTreeLine.h"
 
 namespace Kitbag {
@@ -21,9 +22,14 @@ void QXSkillTreeCard::Setup(QXSkillTreeLine& line, QXTalentData& talent, int lev
     _talentLevel = level;
     _talentData = &talent;
     _icon->SetSprite(talent.TalentIcon);
-    _title->SetText(talent.TalentRewardTitle);
+    ShowTitle();
     SetLocked();
     QXCurrencyManager::OnUpgradeTokenChanged.Subscribe(this, &QXSkillTreeCard::UpdateCard);
+    Localization::languageChanged.Subscribe(this, &QXSkillTreeCard::ShowTitle);
+}
+
+void QXSkillTreeCard::ShowTitle() {
+    _title->SetText(TranslatedOr(_talentData->TalentRewardTitleTranslationKey, _talentData->TalentRewardTitle));
 }
 
 void QXSkillTreeCard::SetLocked() {

@@ -64,6 +64,7 @@ public:
     void OnClicked() { Clicked.Raise(*this); }
 
 private:
+    void ShowTitle();
     void Enter(CardState state);
     void ShowOffer();
     void ShowPrice(bool shown);
