@@ -42,9 +42,10 @@ void Record::Read(std::string_view text, std::string_view source, Mode mode, con
     visit(root);
 }
 
-std::string Record::Write(bool indented, const Visitor& visit) {
+std::string Record::Write(bool indented, const Visitor& visit, Annotator annotate) {
     Json document;
     Record root(document, Mode::Write, nullptr, "JSON");
+    root._annotate = annotate;
     visit(root);
     return document.dump(indented ? 4 : -1, ' ', false, Json::error_handler_t::replace);
 }
@@ -54,12 +55,22 @@ bool Record::Has(std::string_view name) const {
     return member != _node.end() && !member->is_null();
 }
 
-bool Record::IsText() const { return _node.is_string(); }
-bool Record::IsNumber() const { return _node.is_number(); }
-bool Record::IsList() const { return _node.is_array(); }
-bool Record::IsObject() const { return _node.is_object(); }
+bool Record::IsText() const {
+    return _node.is_string();
+}
+bool Record::IsNumber() const {
+    return _node.is_number();
+}
+bool Record::IsList() const {
+    return _node.is_array();
+}
+bool Record::IsObject() const {
+    return _node.is_object();
+}
 
-void Record::Fail(std::string_view problem) const { throw RecordError(fmt::format("{}: {}", Place(), problem)); }
+void Record::Fail(std::string_view problem) const {
+    throw RecordError(fmt::format("{}: {}", Place(), problem));
+}
 
 void Record::Check(bool condition, std::string_view problem) const {
     if (!condition)
@@ -162,9 +173,15 @@ void Record::VectorValue(Vector& value) {
     });
 }
 
-void Record::Value(Vec2& value) { VectorValue(value); }
-void Record::Value(Vec2i& value) { VectorValue(value); }
-void Record::Value(Vec3& value) { VectorValue(value); }
+void Record::Value(Vec2& value) {
+    VectorValue(value);
+}
+void Record::Value(Vec2i& value) {
+    VectorValue(value);
+}
+void Record::Value(Vec3& value) {
+    VectorValue(value);
+}
 
 void Record::Value(Color& value) {
     if (!IsText())

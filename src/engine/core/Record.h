@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -35,13 +36,15 @@ public:
     /// Content is read strictly: a misspelt field or an enumeration number without a name is an error.
     enum class Mode { Write, Read, ReadStrictly };
     using Visitor = std::function<void(Record&)>;
+    /// Sees each member and element once it is written, with the type that it came from, and may change it.
+    using Annotator = void (*)(Json& written, const std::type_info& type);
 
     static void Read(std::string_view text, std::string_view source, Mode mode, const Visitor& visit);
-    static std::string Write(bool indented, const Visitor& visit);
+    static std::string Write(bool indented, const Visitor& visit, Annotator annotate = nullptr);
 
     template <class T>
     Record& operator()(std::string_view name, T& value) {
-        Member(name, [&value](Record& member) { member.Value(value); });
+        Member(name, [&value](Record& member) { member.AnnotatedValue(value); });
         return *this;
     }
 
@@ -113,7 +116,7 @@ public:
         if (IsReading())
             list = std::vector<T>(count);
         for (std::size_t i = 0; i < count; ++i)
-            Element(i, [&item = list[i]](Record& element) { element.Value(item); });
+            Element(i, [&item = list[i]](Record& element) { element.AnnotatedValue(item); });
     }
 
     /// Keys are texts, integers or enumerator names.
@@ -131,7 +134,15 @@ public:
 
 private:
     Record(Json& node, Mode mode, const Record* parent, std::string_view name, int index = -1)
-        : _node(node), _mode(mode), _parent(parent), _name(name), _index(index) {}
+        : _node(node), _mode(mode), _parent(parent), _name(name), _index(index),
+          _annotate(parent ? parent->_annotate : nullptr) {}
+
+    template <class T>
+    void AnnotatedValue(T& value) {
+        Value(value);
+        if (_annotate)
+            _annotate(_node, typeid(T));
+    }
 
     template <class Key>
     static std::string KeyName(const Key& key) {
@@ -169,6 +180,7 @@ private:
     const Record* _parent;
     std::string_view _name;
     int _index;
+    Annotator _annotate;
     std::vector<std::string> _knownFields;
 };
 

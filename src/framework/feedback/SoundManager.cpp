@@ -19,7 +19,7 @@ SoundManager& AddManager(SceneObject& parent, const std::vector<AudioClip>& clip
 }
 
 bool IsSwitchedOn(bool isMusic) {
-    return Prefs::GetInt(isMusic ? "MusicEnabled" : "SoundFXEnabled", 1) == 1;
+    return Prefs::GetInt(isMusic ? "MusicEnabled" : "SoundFXEnabled", 1) != 0;
 }
 
 /// Chance comes from the cosmetic stream, so that muting the game does not change a battle.

@@ -43,6 +43,13 @@ constexpr Comparison Comparisons[] = {
     {">", Make<CompareGreater>}, {"<=", Make<CompareLowerOrEqual>}, {"<", Make<CompareLower>},
 };
 
+/// A part of blanks stays, so "5 - -2" is an error where "5--2" is 3.
+std::vector<std::string> NonEmptyParts(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts = Split(text, separator);
+    std::erase(parts, "");
+    return parts;
+}
+
 std::vector<std::string> NonBlankParts(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts = Split(text, separator);
     std::erase_if(parts, [](const std::string& part) { return Trim(part).empty(); });
@@ -125,7 +132,7 @@ NumberNodes Parser::ParseEach(const std::vector<std::string>& parts, int budget)
 
 template <class Inverse>
 NumberNodes Parser::ParseInvertingAllButFirst(std::string_view text, std::string_view sign, int budget) {
-    NumberNodes nodes = ParseEach(NonBlankParts(text, sign), budget);
+    NumberNodes nodes = ParseEach(NonEmptyParts(text, sign), budget);
     for (std::size_t i = text.starts_with(sign) ? 0 : 1; i < nodes.size(); ++i)
         nodes[i] = std::make_shared<Inverse>(nodes[i]);
     return nodes;
@@ -135,7 +142,7 @@ NumberNode Parser::ParseArithmetic(std::string_view text, int budget) {
     if (Contains(text, ","))
         return Joined<ParameterList>(ParseEach(NonBlankParts(text, ","), budget));
     if (Contains(text, "+"))
-        return Joined<OperationAdd>(ParseEach(NonBlankParts(text, "+"), budget));
+        return Joined<OperationAdd>(ParseEach(NonEmptyParts(text, "+"), budget));
     if (Contains(text, "-"))
         return Joined<OperationAdd>(ParseInvertingAllButFirst<OperationNegate>(text, "-", budget));
     if (Contains(text, "*"))
@@ -208,8 +215,7 @@ LogicNode Parser::ParseComparison(std::string_view text, int budget) {
     for (const auto& [sign, make] : Comparisons) {
         if (!Contains(text, sign))
             continue;
-        std::vector<std::string> sides = Split(text, sign);
-        std::erase(sides, "");
+        const std::vector<std::string> sides = NonEmptyParts(text, sign);
         if (sides.size() != 2)
             throw ParseException(Format("{0} operator needs an expression on either side", sign));
         return make(ParseEach(sides, budget));

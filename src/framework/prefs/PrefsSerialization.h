@@ -29,7 +29,7 @@ public:
         if (!Store::HasKey(prefsKey))
             Log::Warning("[Store] The key {} is missing.", prefsKey);
         const std::string text = Store::GetString(prefsKey);
-        return text.empty() ? T{} : FromJson<T>(text, prefsKey);
+        return text.empty() ? T{} : FromTypedJson<T>(text, prefsKey);
     }
 
     template <class T>
@@ -44,15 +44,27 @@ public:
     }
 
 private:
-    /// The type's name is for whoever inspects a store; reading goes by the caller's type alone.
+    // The types' names are for whoever inspects a store; reading goes by the caller's type alone.
+    static void AddTypeName(Json& written, const std::type_info& type);
+    static void RemoveTypeNames(Json& stored);
+
     template <class T>
     static std::string ToTypedJson(T value) {
-        return Record::Write(false, [&value](Record& record) {
+        const auto write = [&value](Record& record) {
             record.Value(value);
-            std::string type = FullTypeName(typeid(T));
-            if constexpr (requires { value.Fields(record); })
-                record("$type", type);
+            AddTypeName(record.Node(), typeid(T));
+        };
+        return Record::Write(false, write, AddTypeName);
+    }
+
+    template <class T>
+    static T FromTypedJson(std::string_view text, std::string_view source) {
+        T value{};
+        Record::Read(text, source, Record::Mode::Read, [&value](Record& record) {
+            RemoveTypeNames(record.Node());
+            record.Value(value);
         });
+        return value;
     }
 };
 

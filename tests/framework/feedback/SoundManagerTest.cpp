@@ -23,6 +23,8 @@ TEST_F(SoundManagerTest, EachSettingGatesItsOwnOutput) {
     EXPECT_TRUE(SoundManager::PlayClip("Click", {.isMusic = true}));
     Prefs::SetInt("MusicEnabled", 0);
     EXPECT_FALSE(SoundManager::PlayClip("Click", {.isMusic = true}));
+    Prefs::SetInt("MusicEnabled", 2);
+    EXPECT_TRUE(SoundManager::PlayClip("Click", {.isMusic = true}));
 
     HapticsManager::PlayHaptic(HapticPreset::SoftImpact);
     Prefs::SetInt("HapticsEnabled", 0);

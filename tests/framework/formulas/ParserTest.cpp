@@ -47,6 +47,8 @@ TEST_F(ParserTest, Numbers) {
                                                     {"foo(2)", 2},
                                                     {"Max(1, 2)", 1},
                                                     {"1,5", 1},
+                                                    {"max(1, , 2)", 2},
+                                                    {"5 + -2", 3},
                                                     {"1e5", 100000},
                                                     {"pi * 2", 6.283185307179586},
                                                     {"unset", 0},
@@ -77,7 +79,7 @@ TEST_F(ParserTest, Conditions) {
 }
 
 TEST_F(ParserTest, Errors) {
-    for (const char* text : {"", "2 * -3", "1e-5", "abc def", "3x"})
+    for (const char* text : {"", "2 * -3", "5 - -2", "1 + + 2", "1e-5", "abc def", "3x"})
         EXPECT_EQ(ErrorOf(text), "Unexpected end / expression") << text;
     for (const char* text : {"rand()", "(1", "{1"})
         EXPECT_EQ(ErrorOf(text), "Bracket not closed!") << text;

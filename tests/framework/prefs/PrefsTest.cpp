@@ -79,6 +79,17 @@ TEST_F(PrefsTest, RecordsComeBackAndDamageIsReported) {
     EXPECT_THROW(PrefsSerialization::Load<Loot>("loot"), RecordError);
 }
 
+TEST_F(PrefsTest, EveryObjectAndListIsStoredWithItsTypeName) {
+    using Chests = OrderedMap<std::string, std::vector<Loot>>;
+    const Chests chests{{"wooden", {Loot{7, {}}}}, {"empty", {}}};
+    ASSERT_TRUE(PrefsSerialization::Save("chests", chests));
+    const std::string stored = Store::GetString("chests");
+    for (const char* part : {R"({"$type":"Engine::OrderedMap<)", R"("wooden":{"$type":"std::vector<)",
+                             R"("$values":[{"$type":"Drune::)", R"(::Loot","Gold":7)"})
+        EXPECT_NE(stored.find(part), stored.npos) << part << " in " << stored;
+    EXPECT_EQ(ToJson(PrefsSerialization::Load<Chests>("chests")), ToJson(chests));
+}
+
 TEST_F(PrefsTest, OnlyRegisteredTypesAreCarried) {
     DynamicSerializedObject::RegisterType<Loot>();
     const std::string text = ToJson(DynamicSerializedObject::FromObject(Loot{3, {}}).value());
