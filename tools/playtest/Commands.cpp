@@ -6,6 +6,7 @@
 #include "playtest/Condition.h"
 #include "playtest/Dump.h"
 #include "playtest/Monkey.h"
+#include "playtest/autoplay/Autoplay.h"
 #include "publisher/local/Answers.h"
 
 namespace Playtest {
@@ -114,6 +115,7 @@ constexpr Command Commands[] = {
     {"shot", [](Stage& stage, Words& words) { stage.Screenshot(words.Take("FILE")); }},
     {"dump", Dump},
     {"monkey", [](Stage& stage, Words& words) { Monkey(stage).Play(words.TakeSeconds()); }},
+    {"autoplay", Autoplay},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "engine/host/TemporaryFolder.h"
-#include "playtest/Program.h"
 #include "sample_game/SampleGame.h"
+#include "tools/playtest/PlayScript.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -13,21 +13,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-struct Outcome {
-    int ExitCode;
-    std::string Output;
-    std::string Errors;
-};
-
 Outcome Play(std::string_view script, std::vector<const char*> arguments = {}) {
-    const Engine::TemporaryFolder folder;
-    const std::string file = folder.Path() / "test.playtest";
-    std::ofstream(file) << script;
-    arguments.insert(arguments.begin(), {"playtest", file.c_str()});
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int exitCode = RunProgram(Sample::Game(), int(arguments.size()), arguments.data());
-    return {exitCode, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+    return PlayScript(Sample::Game(), script, std::move(arguments));
 }
 
 std::string OutputOfPassing(std::string_view script, std::vector<const char*> arguments = {}) {
