@@ -8,10 +8,10 @@ start_game kitbag Kitbag
 # of any speed. The wave can start only once all of them have been made.
 for _ in $(seq 40); do
     click 270 796          # Continue
-    drag 205 770 234 464   # the knife into the bag
-    drag 270 770 154 544   # the soldier
+    drag 205 780 234 464   # the knife into the bag
+    drag 270 780 154 544   # the soldier
     drag 217 446 234 571   # the knife beside the soldier
-    click 446 897          # Battle
+    click 446 909          # Battle
     if grep -qF game_started "$log"; then break; fi
 done
 grep -qF game_started "$log" || fail "the first wave never started"

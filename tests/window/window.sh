@@ -44,11 +44,11 @@ find_window() {
     window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
 }
 
-# start_game PROGRAM TITLE
+# start_game PROGRAM TITLE [DATA_FOLDER]
 start_game() {
     (cd / && exec "$programs/$1") 2>"$log" &
     game=$!
-    eventually "the store" test -e "$XDG_DATA_HOME/$2/store.backup"
+    eventually "the store" test -e "$XDG_DATA_HOME/${3:-$2}/store.backup"
     eventually "the window" find_window "$2"
     xdotool windowfocus "$window"
 }

@@ -81,7 +81,7 @@ void QXBottomBoard::SummonScripted() {
 }
 
 void QXBottomBoard::SummonAtRandom() {
-    std::vector<Template<IPlaceable>> pool = _placeableTemplates;
+    std::vector<Template<IPlaceable>> pool = PlaceableTemplates();
     std::erase_if(pool, [](const auto& candidate) { return IsUniqueWeapon(candidate.Prototype().Name()); });
     for (int count = Random::Range(1, MostRandomPieces + 1); count > 0; --count)
         SpawnPlaceable(pool[std::size_t(Random::Range(0, int(pool.size())))].Prototype());

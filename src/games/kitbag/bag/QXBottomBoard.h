@@ -35,6 +35,7 @@ public:
     int BuyCount = 0;
 
     const std::vector<Ref<QXPlaceableSpawnPoint>>& PlaceableSpawnPoints() const { return _placeableSpawnPoints; }
+    const std::vector<Template<IPlaceable>>& PlaceableTemplates() const { return _placeableTemplates; }
     /// Left to right.
     std::vector<Ref<QXPlaceableSpawnPoint>> OccupiedSlots() const;
     /// Throws when there is none. The level counts only for cell tiles.

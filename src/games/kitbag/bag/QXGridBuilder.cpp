@@ -27,6 +27,7 @@ constexpr float FramedX = 9.f, XPerColumn = 1.5f;
 constexpr float FramedZ = 21.f, ZPerStep = 13.f;
 constexpr float FramedSize = 27.f, SizePerStep = 18.f;
 constexpr float StepsPerRow = 0.125f;
+constexpr float MarginColumns = 0.25f;
 
 void Require(bool condition, const std::string& problem) {
     if (!condition)
@@ -123,7 +124,7 @@ void QXGridBuilder::AdjustCamera(int gridSizeX, int gridSizeZ) {
         {float(gridSizeX - FramedGrid.x) * XPerColumn + FramedX, camera.Position().y, steps * ZPerStep + FramedZ});
     _mainCamera->OrthographicSize = steps * SizePerStep + FramedSize;
     // The size follows the rows alone, so a wide grid needs a wide view.
-    _mainCamera->MinAspect = float(gridSizeX + 1) * XPerColumn / _mainCamera->OrthographicSize;
+    _mainCamera->MinAspect = (float(gridSizeX) + MarginColumns) * XPerColumn / _mainCamera->OrthographicSize;
 }
 
 void QXGridBuilder::Attempt(const std::function<std::string()>& action) {

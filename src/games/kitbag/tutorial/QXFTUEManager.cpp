@@ -209,9 +209,11 @@ Routine QXFTUEManager::SayFarewell() {
 
     ClosePopup(InfoText);
     SettingsButton->SetInteractable(true);
-    Game().UniqueItemManager->UniqueItemButton->Refresh();
     FTUEActive = false;
     SetCompleted(true);
+    // Last, since both buttons stay locked for as long as the tutorial counts as running.
+    Game().UniqueItemManager->UniqueItemButton->Refresh();
+    Game()._buyButton->Refresh();
 }
 
 Routine QXFTUEManager::PointAtButton(Ref<RectTransform> button, bool* phase) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "games/kitbag/bag/BagTest.h"
+#include "games/kitbag/bag/QXUniqueItemManager.h"
 #include "games/kitbag/tutorial/QXFTUEManager.h"
 
 namespace Kitbag {
@@ -79,6 +80,34 @@ TEST_F(DraggingTest, AFingerLiftedWhileInputIsOffStillEndsTheDrag) {
     RunFrames();
     EXPECT_FALSE(QXInputManager::InputActive);
     EXPECT_EQ(BagPicture(), "ooo. ooo. Woo.");
+}
+
+TEST_F(DraggingTest, NothingIsPickedUpBetweenAWavesEndAndItsSave) {
+    const Ref<IPlaceable> pistol = InBag(Pistol, 1, 2);
+    StartWave();
+    RunSeconds(1.2f);
+    QXGameManager::OnWaveFinished.Raise();
+    Hold(pistol, At(3, 3));
+    EXPECT_FALSE(QXInputManager::InputActive);
+    Release();
+
+    RunSeconds(3.5f);
+    Drag(pistol, At(3, 3));
+    EXPECT_EQ(BagPicture(), "ooo. ooW. ooo.");
+}
+
+TEST_F(DraggingTest, APressThatAPopupTookStartsNoDrag) {
+    const Ref<IPlaceable> pistol = InBag(Pistol, 1, 2);
+    Game().UniqueItemManager->_backgroundBlocker->Object().SetActive(true);
+    Drag(pistol, At(3, 3));
+    EXPECT_EQ(BagPicture(), "ooo. ooo. Woo.");
+}
+
+TEST_F(DraggingTest, APieceCaughtWhileItGlidesStaysUnderTheFinger) {
+    const Ref<IPlaceable> pistol = OnBoard(Pistol);
+    Board().SpawnPlaceable(Knife, 0);
+    Hold(pistol, At(3, 3));
+    EXPECT_NEAR(pistol->GetObject().Position().y, At(3, 3).y, 0.1f);
 }
 
 TEST_F(DraggingTest, TheTutorialsHeroCannotBeLostOnTheWayToItsCell) {

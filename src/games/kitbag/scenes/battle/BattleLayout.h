@@ -30,13 +30,14 @@ inline constexpr Vec3 GridPivot{CenterX, 28.f, 0.f};
 /// The bottom left corner of the 8 by 6 grid in preparation, in the world.
 inline constexpr Vec3 GridOrigin{0.f, 7.4f, 0.f};
 inline constexpr Vec3 PowerPanelPosition{CenterX, 27.f, 0.f};
-inline constexpr Vec3 BoardCenter{CenterX, 2.7f, 0.f};
-inline constexpr Vec2 BoardSize{26.f, 7.4f};
+inline constexpr Vec3 BoardCenter{CenterX, 2.1f, 0.f};
+/// Holds a piece of three rows.
+inline constexpr Vec2 BoardSize{26.f, 9.6f};
 
 /// The HUD's bottom row.
-inline constexpr Spot UniqueButtonSpot = At(Anchor::Bottom, {-364.f, 126.f}, {288.f, 172.f});
-inline constexpr Spot SummonButtonSpot = At(Anchor::Bottom, {-12.f, 126.f}, {368.f, 172.f});
-inline constexpr Spot StartButtonSpot = At(Anchor::Bottom, {352.f, 126.f}, {312.f, 172.f});
+inline constexpr Spot UniqueButtonSpot = At(Anchor::Bottom, {-364.f, 102.f}, {288.f, 160.f});
+inline constexpr Spot SummonButtonSpot = At(Anchor::Bottom, {-12.f, 102.f}, {368.f, 160.f});
+inline constexpr Spot StartButtonSpot = At(Anchor::Bottom, {352.f, 102.f}, {312.f, 160.f});
 
 /// Sorting orders in the world. Everything that plays lies above these.
 inline constexpr int WallOrder = -1000;

@@ -98,7 +98,7 @@ void AddStartButton(SceneObject& hud, QXGameManager& game) {
                            .Control;
     game.StartButton->SetInteractable(false);
     // Low and wide, so that it leaves the tile on the board in sight.
-    const Spot alertSpot = At(Anchor::Bottom, {152.f, 274.f}, {720.f, 88.f});
+    const Spot alertSpot = At(Anchor::Bottom, {152.f, 244.f}, {720.f, 88.f});
     game._emptyCellAlert = AddSpeech(hud, "EmptyCellAlert", alertSpot, Translated("InGame.EmptyCellAlert")).Root;
     RectTransform& tail = *game._emptyCellAlert->Find("Tail")->AsRect();
     tail.SetAnchoredPosition({BattleLayout::StartButtonSpot.Offset.x - alertSpot.Offset.x, tail.AnchoredPosition().y});
