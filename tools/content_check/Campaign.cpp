@@ -16,6 +16,8 @@ using namespace Kitbag;
 
 namespace {
 
+constexpr int FirstWorldWithEquipment = 3;
+
 void CheckTutorialSummons(const QXBuyConfig& summons) {
     using enum QXPlaceableName;
     const std::vector<QXPlaceableLevelPair> taught[] = {{{Knife}, {Soldier}}, {{Knife}, {Cell}}};
@@ -41,6 +43,14 @@ void CheckChests(const QXWaveConfig& world) {
                            world.WorldName, chest.RewardWave, item.ConfigID, item.RarityIndex);
 }
 
+/// The first item starts the equipment tutorial, which must not share a visit to the menu with an earlier lesson.
+void CheckHoldsNoEquipment(const QXWaveConfig& world) {
+    for (const QXChestRewardData& chest : world.MainMenuChestRewards)
+        if (!chest.EquipmentRewards.empty())
+            Log::Error("content/kitbag/worlds: \"{}\": the chest of wave {} may hold no equipment before world {}",
+                       world.WorldName, chest.RewardWave, FirstWorldWithEquipment);
+}
+
 } // namespace
 
 int WorldsAgreeWithOtherTables() {
@@ -50,6 +60,7 @@ int WorldsAgreeWithOtherTables() {
     for (std::size_t index = 0; index < worlds.size(); ++index)
         CheckUnlocks(worlds[index], int(index) + 1);
     std::ranges::for_each(worlds, CheckChests);
+    std::ranges::for_each(worlds | std::views::take(FirstWorldWithEquipment), CheckHoldsNoEquipment);
     for (QXPlaceableName weapon : NamesWhere(IsWeaponName))
         if (!IsUniqueWeapon(weapon) && !Tables::Loadout().Find(weapon))
             Log::Error("content/kitbag/loadout.json: {} is missing", NameOf(weapon));

@@ -57,6 +57,8 @@ Routine GameLoader::WaitForServices(float elapsed, float duration) {
 
 void GameLoader::RefreshLoadingBar(float elapsed) {
     const int shown = CeilToInt(Clamp01(elapsed / _splashDuration) * float(_loadingBarObjects.size()));
+    if (std::exchange(_lastActiveCount, shown) == shown)
+        return;
     for (std::size_t i = 0; i < _loadingBarObjects.size(); ++i)
         _loadingBarObjects[i]->SetActive(int(i) < shown);
 }

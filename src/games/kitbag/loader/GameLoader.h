@@ -25,6 +25,7 @@ private:
     void RefreshLoadingBar(float elapsed);
     static void LoadScene();
 
+    int _lastActiveCount = -1;
     bool _remoteInitialized = false;
 };
 

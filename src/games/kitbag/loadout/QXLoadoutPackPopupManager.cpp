@@ -3,13 +3,26 @@
 #include "framework/feedback/SoundManager.h"
 #include "games/kitbag/loadout/QXShopLoadoutPack.h"
 #include "games/kitbag/loadout/QXShopLoadoutPackConfig.h"
+#include "games/kitbag/menu/QXMainMenu.h"
 #include "games/kitbag/menu/QXWorldSelectorUI.h"
 #include "games/kitbag/run/PopupMotion.h"
+#include "games/kitbag/run/QXSaveManager.h"
+#include "games/kitbag/talents/QXTalentsRefundManager.h"
 
 namespace Kitbag {
+namespace {
+
+/// A visit opens with one popup at most; the pack keeps for the next.
+bool IsAnotherPopupDue() {
+    return QXMainMenu::Instance->SaveManager->IsLoadPopupOpen() || QXTalentsRefundManager::ResearchedTalentCount() > 0;
+}
+
+} // namespace
 
 void QXLoadoutPackPopupManager::OnStart() {
     IsPopupVisible = false;
+    if (IsAnotherPopupDue())
+        return;
     const QXShopLoadoutPackOption* option = NextOption(false);
     if (!option) {
         option = NextOption(true);

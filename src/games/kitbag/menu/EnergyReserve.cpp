@@ -16,7 +16,7 @@ constexpr std::string_view ClockKey = "LastEnergyTickUTC";
 
 EnergyReserve::EnergyReserve(int maximum, int startingEnergy, TimeSpan period) : _maximum(maximum), _period(period) {
     if (Prefs::HasKey(InitializedKey)) {
-        Load(startingEnergy);
+        LoadFromPrefs(startingEnergy);
         return;
     }
     Store(startingEnergy);
@@ -24,7 +24,7 @@ EnergyReserve::EnergyReserve(int maximum, int startingEnergy, TimeSpan period) :
     Prefs::SetBool(InitializedKey, true);
 }
 
-void EnergyReserve::Load(int startingEnergy) {
+void EnergyReserve::LoadFromPrefs(int startingEnergy) {
     _currentEnergy = Prefs::GetInt(EnergyKey, startingEnergy);
     if (_currentEnergy < 0) {
         Log::Warning("The stored {} {} is negative; using 0.", EnergyKey, _currentEnergy);

@@ -26,7 +26,7 @@ public:
     bool Regenerate();
 
 private:
-    void Load(int startingEnergy);
+    void LoadFromPrefs(int startingEnergy);
     void Store(int energy);
     void SetClock(std::optional<DateTime> clock);
 

@@ -70,10 +70,10 @@ void QXSmallChestManager::ShowChests(int world) {
     }
 }
 
-// The two start out before the chests, so these moves leave the row as chest, separator, chest, separator, chest.
 void QXSmallChestManager::ShowSeparators() {
-    _leftSeparator->SetSiblingIndex(2);
-    _rightSeparator->SetSiblingIndex(3);
+    for (const ObjectRef& piece : std::initializer_list<ObjectRef>{SmallChests[0], _leftSeparator, SmallChests[1],
+                                                                   _rightSeparator, SmallChests[2]})
+        piece->SetAsLastSibling();
     _leftSeparatorLight->SetActive(!SmallChests[1]->Locked);
     _rightSeparatorLight->SetActive(!SmallChests[2]->Locked);
     Pop(_leftSeparator, 1);

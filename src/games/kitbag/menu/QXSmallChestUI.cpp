@@ -41,8 +41,7 @@ void UnlockEquipmentTab() {
     const QXMainMenu& menu = *QXMainMenu::Instance;
     QXBaseUpgradesBottomButton::SetUnlockOverride(true);
     menu.BaseUpgradesBottomButton->Refresh();
-    if (menu.EquipmentFTUEManager)
-        menu.EquipmentFTUEManager->TryStartFTUE();
+    menu.EquipmentFTUEManager->TryStartFTUE();
 }
 
 } // namespace

@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view LatestWorldUnlockedKey = "LatestWorldUnlocked";
 constexpr std::string_view CurrentWorldIndexKey = "CurrentWorldIndex";
 constexpr std::string_view ScenesUnlockedKey = "ZelkovScenesUnlocked";
-/// The tutorial's world never repeats.
-constexpr int LoopStartIndex = 1;
 /// Far beyond any honest progress; each world costs a card and a copy.
 constexpr int HighestWorldIndex = 999;
 constexpr int LatestWorldWhenAllUnlocked = 40;
@@ -35,7 +33,7 @@ int ReadIndex(std::string_view key, int highest) {
 
 QXWaveConfig CopyOfWorld(int index) {
     const std::vector<QXWaveConfig>& configured = Tables::Worlds();
-    const int loopLength = std::max(1, int(configured.size()) - LoopStartIndex);
+    const int loopLength = std::max(1, int(configured.size()) - QXWorldSelectorUI::_loopStartIndex);
     const int laps = index < int(configured.size()) ? 0 : (index - 1) / loopLength;
     const int original = std::min(index - laps * loopLength, int(configured.size()) - 1);
     QXWaveConfig world = configured.at(std::size_t(original));

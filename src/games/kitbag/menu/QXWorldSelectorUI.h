@@ -25,6 +25,8 @@ public:
     /// How many worlds are configured; later indexes repeat earlier worlds.
     static inline int InitialWorldCount = 0;
 
+    /// The first world that repeats; the tutorial's never does.
+    static constexpr int _loopStartIndex = 1;
     /// In pixels.
     float _minSwipeDistance = 100.f;
     Template<QXWorldUI> _worldUITemplate;

@@ -35,6 +35,7 @@ public:
 
     void OpenLoadPopup();
     void CloseLoadPopup();
+    bool IsLoadPopupOpen() const { return _loadPopupBG->IsActiveSelf(); }
 
 private:
     void Restore(const QXSaveData& data);

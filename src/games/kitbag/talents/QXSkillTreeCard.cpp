@@ -3,10 +3,12 @@
 #include "engine/core/Format.h"
 #include "engine/tween/Tweens.h"
 #include "framework/feedback/SoundManager.h"
-#include "games/kitbag/config/QXTalentData.h"
+#include "games/kitbag/config/QXTalentConfig.h"
 #include "games/kitbag/economy/QXCurrencyManager.h"
 #include "games/kitbag/language/TranslatedOr.h"
+#include "games/kitbag/menu/QXMainMenu.h"
 #include "games/kitbag/talents/QXSkillTreeLine.h"
+#include "games/kitbag/talents/QXSkillTreeUI.h"
 
 namespace Kitbag {
 namespace {
@@ -17,7 +19,8 @@ constexpr float GrowSeconds = 0.15f;
 
 } // namespace
 
-void QXSkillTreeCard::Setup(QXSkillTreeLine& line, QXTalentData& talent, int level) {
+void QXSkillTreeCard::Setup(QXSkillTreeLine& line, const QXSkillTreeConfig::SkillTreeEntry& entry, int level) {
+    QXTalentData& talent = QXMainMenu::Instance->SkillTreeUI->_talentConfig->GetTalentData(entry.type);
     _parentLine = line;
     _talentLevel = level;
     _talentData = &talent;

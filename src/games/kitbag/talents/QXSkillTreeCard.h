@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "games/kitbag/Namespaces.h"
+#include "games/kitbag/talents/QXSkillTreeConfig.h"
 
 namespace Kitbag {
 
@@ -40,7 +40,7 @@ public:
     SharedMaterial _iconGreyScaleMaterial;
     SharedMaterial _purchaseButtonShineMaterial;
 
-    void Setup(QXSkillTreeLine& line, QXTalentData& talent, int level);
+    void Setup(QXSkillTreeLine& line, const QXSkillTreeConfig::SkillTreeEntry& entry, int level);
 
     QXTalentData& TalentData() const { return *_talentData; }
     int TalentLevel() const { return _talentLevel; }

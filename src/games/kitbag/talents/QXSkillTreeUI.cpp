@@ -11,7 +11,6 @@
 #include "games/kitbag/menu/QXMainMenu.h"
 #include "games/kitbag/menu/QXWorldSelectorUI.h"
 #include "games/kitbag/talents/QXSkillTreeCard.h"
-#include "games/kitbag/talents/QXSkillTreeConfig.h"
 #include "games/kitbag/talents/QXSkillTreeLine.h"
 #include "games/kitbag/talents/QXSkillTreeLock.h"
 
@@ -70,14 +69,14 @@ void QXSkillTreeUI::AddLine(int column) {
         if (row.IsLock() || row.line[column].empty)
             line.AddSpacer(CardHeight());
         else
-            AddCard(line, _talentConfig->GetTalentData(row.line[column].type));
+            AddCard(line, row.line[column]);
 }
 
-void QXSkillTreeUI::AddCard(QXSkillTreeLine& line, QXTalentData& talent) {
+void QXSkillTreeUI::AddCard(QXSkillTreeLine& line, const QXSkillTreeConfig::SkillTreeEntry& entry) {
     QXSkillTreeCard& card = _cardTemplate.InstantiateUnder(line);
-    card.Setup(line, talent, 1);
+    card.Setup(line, entry, 1);
     line.AddCard(card);
-    card.Object().SetName(Format("{0}_{1}", talent.TalentType, card.TalentLevel()));
+    card.Object().SetName(Format("{0}_{1}", entry.type, card.TalentLevel()));
     card.Clicked.Subscribe(this, &QXSkillTreeUI::OnCardClicked);
 }
 

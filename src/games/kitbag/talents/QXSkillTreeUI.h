@@ -3,7 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
-#include "games/kitbag/Namespaces.h"
+#include "games/kitbag/talents/QXSkillTreeConfig.h"
 
 namespace Engine {
 class Image;
@@ -16,9 +16,7 @@ namespace Kitbag {
 class QXSkillTreeCard;
 class QXSkillTreeLine;
 class QXSkillTreeLock;
-struct QXSkillTreeConfig;
 struct QXTalentConfig;
-struct QXTalentData;
 
 /// The menu's talent tree: each column is bought from the bottom up, and locks open with the total that was bought.
 class QXSkillTreeUI : public Component {
@@ -57,7 +55,7 @@ public:
 
 private:
     void AddLine(int column);
-    void AddCard(QXSkillTreeLine& line, QXTalentData& talent);
+    void AddCard(QXSkillTreeLine& line, const QXSkillTreeConfig::SkillTreeEntry& entry);
     void SizeContent();
     void AddLockers();
     Routine FinishAfterLayout();

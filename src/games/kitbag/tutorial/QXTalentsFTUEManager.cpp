@@ -79,13 +79,16 @@ Routine QXTalentsFTUEManager::TeachChest(Ref<QXSmallChestUI> chest) {
     object->SetPosition(placeholder->Position());
 
     const Ref<RQFTUEHand> hand = PointAt(chest);
-    while (!chest->Claimed())
+    // Unlocking all worlds rebuilds the chests, and the hand goes with this one.
+    while (chest && !chest->Claimed())
         co_await NextFrame();
     Destroy(placeholder);
+    _clickBlocker->SetActive(false);
+    if (!chest)
+        co_return;
     hand->Kill();
     object->SetParent(parent, false);
     object->SetSiblingIndex(siblingIndex);
-    _clickBlocker->SetActive(false);
 }
 
 Routine QXTalentsFTUEManager::TeachTab() {

@@ -1,4 +1,5 @@
 #include "games/kitbag/MenuTest.h"
+#include "games/kitbag/loadout/QXLoadoutPackPopupManager.h"
 #include "games/kitbag/menu/QXWorldSelectorUI.h"
 #include "games/kitbag/run/QXSaveManager.h"
 
@@ -67,6 +68,16 @@ TEST_F(MainMenuTest, OnlyARunPastItsFirstWaveIsOffered) {
     }
     OpenMenu();
     EXPECT_FALSE(Element("Popups/ResumePopup/Panel").IsActive()) << "the offer comes once a launch";
+}
+
+TEST_F(MainMenuTest, APackMakesWayForTheResumeOfferAndComesOnTheNextVisit) {
+    QXWorldSelectorUI::SetLatestWorldUnlocked(2);
+    Prefs::SetString("SaveData", SavedRunAtWave(3));
+    OpenMenu();
+    EXPECT_TRUE(Menu().SaveManager->IsLoadPopupOpen());
+    EXPECT_FALSE(QXLoadoutPackPopupManager::IsPopupVisible);
+    OpenMenu();
+    EXPECT_TRUE(QXLoadoutPackPopupManager::IsPopupVisible);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 namespace Kitbag {
 namespace {
 
+const std::vector<std::string> FullRow{"Chest1", "LeftSeparator", "Chest2", "RightSeparator", "Chest3"};
+
 class SmallChestTest : public MenuTest {
 protected:
     SmallChestTest() {
@@ -67,7 +69,18 @@ TEST_F(SmallChestTest, TheLastChestMakesWayForTheNextWorldAndStillSettlesTheCoun
     EXPECT_EQ(QXCurrencyManager::Gold(), 0);
     EXPECT_EQ(CountLogged("Dev didn't implement this lol"), 1);
     EXPECT_TRUE(Chest(0)._infoText->Text().starts_with("3-"));
-    EXPECT_EQ(Row(), (std::vector<std::string>{"Chest1", "LeftSeparator", "Chest2", "RightSeparator", "Chest3"}));
+    EXPECT_EQ(Row(), FullRow);
+}
+
+TEST_F(SmallChestTest, UnlockingAllWorldsUnderTheTalentsTutorialFreesTheMenu) {
+    Prefs::SetBool("TalentsFTUECompleted", false);
+    OpenMenu();
+    const SceneObject& blocker = Element("Tutorials/TalentsTutorial/Blocker");
+    ASSERT_TRUE(blocker.IsActive());
+    Menu().WorldSelectorUI->ZelkovUnlockAllLevels();
+    RunFrames(3);
+    EXPECT_FALSE(blocker.IsActive());
+    EXPECT_EQ(Row(), FullRow);
 }
 
 TEST_F(SmallChestTest, EquipmentIsOwnedAtOnceAndFliesItemByItem) {
