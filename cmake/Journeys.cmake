@@ -17,6 +17,7 @@ foreach(journey ${journeys})
 endforeach()
 
 add_test(NAME ContentCheck COMMAND content-check)
+add_test(NAME GeneratedWorldsAreUpToDate COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/campaign/generate --check)
 
 file(GLOB window_tests CONFIGURE_DEPENDS tests/window/*.test.sh)
 foreach(script ${window_tests})

@@ -1,6 +1,7 @@
 #include "content_check/Checks.h"
 
 #include "content_check/Campaign.h"
+#include "content_check/CampaignRules.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioClip.h"
@@ -32,6 +33,7 @@ int EverySoundIsClean() {
 constexpr Check AllChecks[] = {
     {"assets", EveryAssetLoads},
     {"worlds", WorldsAgreeWithOtherTables},
+    {"campaign", CampaignKeepsItsRules},
     {"talents", TalentsHaveTheirTexts},
     {"sprites", SpriteCatalog::CheckAll},
     {"sounds", EverySoundIsClean},

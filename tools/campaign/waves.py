@@ -1,0 +1,89 @@
+"""Sizes a world's waves to the army that the player has by then."""
+
+import math
+
+import summons
+from tables import MAX_LEVEL, TANKS, WEAPONS, Piece, strength
+
+STARTING_GOLD = 40
+SUMMON_PRICE = 20
+# A wave's strength, in fillings of the player's bag at threat 1: the first wave's and the last's.
+FILLINGS = (1.5, 2.4)
+HARD_FACTOR = 1.25
+# The crowd that a wave aims for, first and last. More strength than that goes into levels.
+CROWD = (7, 30)
+ESCORT_SHARE = 0.6
+TANK_HEALTH_PER_STRENGTH = 2.5
+# The first squad waits for the player's first soldiers, so that the two meet in the middle of the lane.
+HEAD_START = 2
+
+
+def _between(ends, progress):
+    return ends[0] + (ends[1] - ends[0]) * progress
+
+
+def _nearest(options, measure, goal):
+    return min(options, key=lambda option: abs(math.log(measure(option) / goal)))
+
+
+def gold_reward(number, is_hard):
+    return (40 if number < 3 or number % 3 == 1 else 60) + (20 if is_hard else 0)
+
+
+def _squad(hero_name, weapon_name, budget, count):
+    ranks = [(Piece(hero_name, step // 2), Piece(weapon_name, (step + 1) // 2)) for step in range(2 * MAX_LEVEL + 1)]
+    hero, weapon = _nearest(ranks, lambda rank: strength(*rank), budget / count)
+    return f"{max(1, round(budget / strength(hero, weapon)))} x {hero} with {weapon}"
+
+
+def _squads(formation, armoury, budget, crowd):
+    shares = sum(share for share, *_ in formation)
+    return [_squad(hero, armoury[role], budget * share / shares, crowd * share / shares)
+            + (f", wait {wait}" if wait else "") for share, hero, role, wait in formation]
+
+
+def _tank(name, budget):
+    healths = WEAPONS[name]["SoldierBonusHealth"]
+    level = _nearest(range(len(healths)), healths.__getitem__, budget * TANK_HEALTH_PER_STRENGTH)
+    return f"1 x {Piece(name, level)}, wait 3"
+
+
+def health_multiplier(threat):
+    """Carries half of the threat; numbers and levels carry the other half."""
+    return round(threat, 2)
+
+
+def _army_curve(script, purchases):
+    """The army's strength before each wave, as a smooth rise: no player merges exactly as the estimate does."""
+    def near(count):
+        counts = range(max(1, count - 1), count + 2)
+        return sum(summons.army_strength(script[:1 + each]) for each in counts) / len(counts)
+    return [near(count) for count in purchases]
+
+
+def plan(design):
+    """Each wave's formation or tank, and whether it is hard."""
+    return [(word.rstrip("!"), word.endswith("!")) for word in design["waves"].split()]
+
+
+def purchases(design):
+    """The summons that the gold has paid for before each wave."""
+    rewards = [gold_reward(number, is_hard) for number, (_, is_hard) in enumerate(plan(design))]
+    return [(STARTING_GOLD + sum(rewards[:number])) // SUMMON_PRICE for number in range(len(rewards))]
+
+
+def build(design, formations, script):
+    armies = _army_curve(script, purchases(design))
+    for number, (kind, is_hard) in enumerate(plan(design)):
+        progress = number / (len(armies) - 1)
+        total = armies[number] * _between(FILLINGS, progress) * design["threat"] * (HARD_FACTOR if is_hard else 1)
+        budget = total / math.sqrt(health_multiplier(design["threat"]))
+        crowd = _between(CROWD, progress) * (HARD_FACTOR if is_hard else 1)
+        if kind in TANKS:
+            squads = _squads(formations["escort"], design["enemy"], budget * ESCORT_SHARE, crowd * ESCORT_SHARE)
+            squads.insert(1, _tank(kind, total))
+        else:
+            squads = _squads(formations[kind], design["enemy"], budget, crowd)
+        flags = {"HardWave": is_hard, "HasRVSummon": is_hard or number % 3 == 2}
+        yield {"GoldReward": gold_reward(number, is_hard), **{name: True for name in flags if flags[name]},
+               "InitialSpawnDelay": HEAD_START, "Squads": squads}
