@@ -34,8 +34,10 @@ float Camera::Aspect() const {
 }
 
 float Camera::PixelsPerUnit() const {
+    const Vec2 pixels = glm::max(PixelRect().Size(), Vec2(1.f));
     const float halfHeight = IsOrthographic ? OrthographicSize : std::tan(glm::radians(FieldOfView) / 2.f);
-    return std::max(PixelRect().Size().y, 1.f) / (2.f * halfHeight);
+    const float byHeight = pixels.y / (2.f * halfHeight);
+    return IsOrthographic && MinWidth > 0.f ? std::min(byHeight, pixels.x / MinWidth) : byHeight;
 }
 
 Mat4 Camera::WorldToScreenMatrix() const {

@@ -11,6 +11,8 @@ public:
     bool IsOrthographic = true;
     /// Half the height of the view, in world units.
     float OrthographicSize = 24.f;
+    /// An orthographic view that would be narrower than this, in world units, is zoomed out to it.
+    float MinWidth = 0.f;
     /// Vertical, in degrees.
     float FieldOfView = 60.f;
     /// Where rays begin.

@@ -13,7 +13,7 @@ QXPlaceableLevelPair QXPlaceableLevelPair::Parse(std::string_view text, const Re
     const std::optional<int> level = words.size() == 1 ? 0 : ParseInt(words.back());
     place.Check(name.has_value(), Format("unknown placeable \"{0}\"", words.front()));
     place.Check(level && words.size() <= 2, Format("expected a name and a level, not \"{0}\"", text));
-    place.Check(QXPlaceableLevelRules::Clamp(*name, *level) == *level, Format("{0} has no level {1}", *name, *level));
+    place.Check(std::ranges::count(TableLevelsOf(*name), *level) > 0, Format("{0} has no level {1}", *name, *level));
     return {*name, *level};
 }
 

@@ -5,12 +5,18 @@ namespace {
 
 constexpr QXPlaceableLevelRules::Bounds DefaultBounds{0, 3};
 constexpr QXPlaceableLevelRules::Bounds CellBounds{0, 6};
+constexpr QXPlaceableLevelRules::Bounds TankBounds{0, 7};
+
+std::vector<int> LevelsWithin(QXPlaceableLevelRules::Bounds bounds) {
+    std::vector<int> levels;
+    for (int level = bounds.Min; level <= bounds.Max; ++level)
+        levels.push_back(level);
+    return levels;
+}
 
 } // namespace
 
 QXPlaceableLevelRules::Bounds QXPlaceableLevelRules::GetBounds(QXPlaceableName name) {
-    if (IsTankName(name))
-        return TankBounds;
     return name == QXPlaceableName::Cell ? CellBounds : DefaultBounds;
 }
 
@@ -19,10 +25,11 @@ int QXPlaceableLevelRules::Clamp(QXPlaceableName name, int level) {
 }
 
 std::vector<int> QXPlaceableLevelRules::ValidLevels(QXPlaceableName name) {
-    std::vector<int> levels;
-    for (int level = GetBounds(name).Min; level <= GetBounds(name).Max; ++level)
-        levels.push_back(level);
-    return levels;
+    return LevelsWithin(GetBounds(name));
+}
+
+std::vector<int> TableLevelsOf(QXPlaceableName name) {
+    return IsTankName(name) ? LevelsWithin(TankBounds) : QXPlaceableLevelRules::ValidLevels(name);
 }
 
 std::optional<std::string> QXPlaceableValidationRules::Objection(QXPlaceableName name) const {

@@ -5,19 +5,20 @@
 
 namespace Kitbag {
 
-/// The levels that a table may give a placeable or a tank.
+/// The levels that a table may give a placeable.
 struct QXPlaceableLevelRules {
     struct Bounds {
         int Min = 0;
         int Max = 0;
     };
 
-    static constexpr Bounds TankBounds{0, 7};
-
     static Bounds GetBounds(QXPlaceableName name);
     static int Clamp(QXPlaceableName name, int level);
     static std::vector<int> ValidLevels(QXPlaceableName name);
 };
+
+/// The levels that the tables hold: those of the rules, but more for a tank, which is never in the bag.
+std::vector<int> TableLevelsOf(QXPlaceableName name);
 
 /// The names that a scripted summon may not hold.
 struct QXPlaceableValidationRules {

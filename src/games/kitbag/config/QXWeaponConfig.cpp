@@ -65,7 +65,8 @@ float QXWeaponConfig::GetSoldierBonusHealth(QXPlaceableName weaponName, int leve
     if (team != QXTeam::Player)
         return health;
     const QXLoadoutData* loadout = LoadoutConfig->Find(weaponName);
-    return (health + (loadout ? loadout->BonusHealth() : 0.f)) * (1.f + QXSoldierHPRarityStat::BonusHPMultiplierValue());
+    return (health + (loadout ? loadout->BonusHealth() : 0.f)) *
+           (1.f + QXSoldierHPRarityStat::BonusHPMultiplierValue());
 }
 
 float QXWeaponConfig::GetSoldierBaseHealth(QXPlaceableName heroName, int level, QXTeam team) const {
@@ -91,15 +92,18 @@ int QXWeaponConfig::GetPower(QXPlaceableName weaponName, int level) const {
     return GetWeaponData(weaponName, level).Power;
 }
 
-float QXWeaponConfig::EnemyHPMultiplierPerLoop() const { return UnitConfig->EnemyHPMultiplierPerLoop; }
+float QXWeaponConfig::EnemyHPMultiplierPerLoop() const {
+    return UnitConfig->EnemyHPMultiplierPerLoop;
+}
 
 void QXWeaponConfig::Fields(Record& record) {
     const LevelStat& haste = TalentConfig->GetTalentData(QXTalentType::AttackSpeedIncrease).LevelStat;
     const float reloadShareLeft = 1.f - float(haste.GetValueForLevel(haste._maxLevel));
     Weapons.clear();
-    for (QXPlaceableName name : NamesWhere([](QXPlaceableName kind) { return IsWeaponName(kind) || IsTankName(kind); })) {
+    for (QXPlaceableName name :
+         NamesWhere([](QXPlaceableName kind) { return IsWeaponName(kind) || IsTankName(kind); })) {
         const std::size_t firstRow = Weapons.size();
-        for (int level : QXPlaceableLevelRules::ValidLevels(name))
+        for (int level : TableLevelsOf(name))
             Weapons.push_back({.Name = name, .Level = level});
         const auto readLine = [&](Record& line) {
             ReadLine(line, std::span(Weapons).subspan(firstRow), reloadShareLeft);

@@ -9,6 +9,7 @@ namespace Kitbag {
 namespace {
 
 constexpr float IconScale = 0.8f;
+constexpr float WaveIconScale = 0.5f;
 
 template <class Icon>
 void PlayBurst(const Component& owner, QXCurrencyType currency, const Icon& icon, UIParticleOptions options) {
@@ -23,6 +24,11 @@ void PlayBurst(const Component& owner, QXCurrencyType currency, const Icon& icon
 void PlayCurrencyBurst(const Component& owner, QXCurrencyType currency, int amount, std::optional<Vec2> screenPoint) {
     const auto icon = currency == QXCurrencyType::Diamond ? UIParticleType::Diamond : UIParticleType::UpgradeToken;
     PlayBurst(owner, currency, icon, {.amount = amount, .scaleOverride = IconScale, .screenPoint = screenPoint});
+}
+
+void PlayWaveBurst(const Component& owner, QXCurrencyType currency, int amount) {
+    const auto icon = currency == QXCurrencyType::Diamond ? UIParticleType::Diamond : UIParticleType::Gold;
+    PlayBurst(owner, currency, icon, {.amount = amount, .scaleOverride = WaveIconScale});
 }
 
 void PlayPurchaseBurst(const Component& owner, QXCurrencyType currency, int amount, Sprite icon,

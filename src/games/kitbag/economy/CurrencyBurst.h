@@ -10,6 +10,8 @@ namespace Kitbag {
 /// unless `owner` has gone, the counter shows the balance. They start at a pixel, by default in the screen's middle.
 void PlayCurrencyBurst(const Component& owner, QXCurrencyType currency, int amount,
                        std::optional<Vec2> screenPoint = {});
+/// The same for a wave's gold or diamonds, with small icons.
+void PlayWaveBurst(const Component& owner, QXCurrencyType currency, int amount);
 /// The same for a purchase: full-size icons from the screen's middle, with the sound of coins.
 void PlayPurchaseBurst(const Component& owner, QXCurrencyType currency, int amount, Sprite icon,
                        Ref<RectTransform> target);

@@ -18,12 +18,12 @@ void QXEndUI::Init(bool success) {
 
 Routine QXEndUI::EndRoutine(bool success) {
     const QXWaveConfig& world = QXGameManager::CurrentWaveConfig();
-    const bool unlocksWeapons = success && !world.WeaponsToBeUnlocked.empty() && world.LoopCount <= 0;
+    _willAnyWeaponBeUnlocked = success && !world.WeaponsToBeUnlocked.empty();
     _endRewards = world.EndRewards;
     _successMultiplier = success ? 1.f : float(QXGameManager::CurrentWaveIndex()) / float(world.Waves.size());
     ShowRewards(success);
     co_await Until([this] { return _readyForWeaponsUnlockedContent; });
-    if (!unlocksWeapons)
+    if (!_willAnyWeaponBeUnlocked || world.LoopCount > 0)
         co_return QXGameManager::Instance()->ReturnToMainMenu();
 
     _rewardsContentTween.Kill();
@@ -65,7 +65,9 @@ void QXEndUI::OnVideoAnswered(bool success) {
         GiveEndRewards(_rewardedMultiplier);
 }
 
-void QXEndUI::OnWeaponsUnlockedContinueClicked() { QXGameManager::Instance()->ReturnToMainMenu(); }
+void QXEndUI::OnWeaponsUnlockedContinueClicked() {
+    QXGameManager::Instance()->ReturnToMainMenu();
+}
 
 void QXEndUI::GiveEndRewards(int rvMultiplier) {
     if (std::exchange(_readyForWeaponsUnlockedContent, true))

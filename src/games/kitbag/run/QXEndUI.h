@@ -43,6 +43,7 @@ private:
 
     float _successMultiplier = 0.f;
     std::vector<QXRewardAmountPair> _endRewards;
+    bool _willAnyWeaponBeUnlocked = false;
     bool _readyForWeaponsUnlockedContent = false;
     Tween _rewardsContentTween;
 };

@@ -15,16 +15,15 @@
 #include "games/kitbag/config/QXWaveConfig.h"
 #include "games/kitbag/connectors/QXBagCastleConnectorBase.h"
 #include "games/kitbag/economy/QXCurrencyManager.h"
-#include "games/kitbag/equipment/RarityStats.h"
 #include "games/kitbag/menu/QXWorldSelectorUI.h"
 #include "games/kitbag/run/PopupMotion.h"
 #include "games/kitbag/run/QXEndUI.h"
 #include "games/kitbag/run/QXReviveManager.h"
 #include "games/kitbag/run/QXSaveManager.h"
+#include "games/kitbag/run/WaveBonuses.h"
 #include "games/kitbag/units/QXSoldierSpawner.h"
 #include "publisher/Services.h"
 
-// The run's beginning and its ends; the wave loop between them is in QXGameManagerWaves.cpp.
 namespace Kitbag {
 namespace {
 
@@ -102,13 +101,13 @@ void QXGameManager::OnStart() {
     if (!TryResumeRun())
         BeginFreshRun();
     _reporter.OnRunStarted();
-    StartRoutine(GameFlow());
+    StartRoutine(_waveLoop.GameFlow());
 }
 
 bool QXGameManager::TryResumeRun() {
     if (!QXSaveManager::LoadIssued() || !SaveManager->Load())
         return false;
-    GrantFreeSummonsAndRevives();
+    GrantFreeSummonsAndRevives(*this);
     return true;
 }
 
@@ -116,12 +115,6 @@ void QXGameManager::BeginFreshRun() {
     _currentWaveIndex = 0;
     QXCurrencyManager::SetGold(CurrentWaveConfig().StartingGold);
     SetAttemptCount(TruncateToInt(AttemptCount() + 1.0));
-}
-
-void QXGameManager::GrantFreeSummonsAndRevives() {
-    QXBuyButton::FreeSummons = QXFreeRollRarityStat::FreeRollBonusValue();
-    _buyButton->Refresh();
-    QXReviveManager::FreeRevivesCap = QXFreeReviveRarityStat::FreeReviveBonusValue();
 }
 
 void QXGameManager::StartBattle() {
@@ -134,7 +127,7 @@ void QXGameManager::StartBattle() {
     _emptyCellOnBoardAlerted = false;
     _emptyCellAlertSequence.Kill();
     _emptyCellAlert->SetActive(false);
-    _isBattleStarted = _isWaveUnsaved = true;
+    _waveLoop.Start();
     HapticsManager::PlayHaptic(HapticPreset::SoftImpact);
 }
 
@@ -181,14 +174,10 @@ Routine QXGameManager::ShowEndUIRoutine(bool success) {
     QXSaveManager::DeleteSavedRun();
     co_await Until([this] { return !ReviveManager->RevivePopupWaitingResult(); });
     _reporter.ReportFinished(QXGameEndReason::Defeat);
-    if (WasRevived())
+    if (ReviveManager->RevivePopupResult())
         CurrentWaveConfig().SetWasLostOnLastPlay(wasLostBefore);
     else
         EndInDefeat();
-}
-
-bool QXGameManager::WasRevived() const {
-    return ReviveManager->RevivePopupResult();
 }
 
 void QXGameManager::EndInVictory() {

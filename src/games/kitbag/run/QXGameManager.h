@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "games/kitbag/run/BattleCamera.h"
+#include "games/kitbag/run/WaveLoop.h"
 #include "games/kitbag/run/WaveReporter.h"
 
 namespace Engine {
@@ -106,7 +107,7 @@ public:
     bool IsBattleStarted() const { return _isBattleStarted; }
     void SetIsBattleStarted(bool started) { _isBattleStarted = started; }
     /// From an accepted start until the wave's end has been saved: what moved in the bag meanwhile would be lost.
-    bool IsWaveUnsaved() const { return _isWaveUnsaved; }
+    bool IsWaveUnsaved() const { return _waveLoop.IsWaveUnsaved(); }
     Ref<QXBagCastleConnectorBase> ActiveBagCastleConnector() const;
     Ref<QXBuyButton> SummonButton() const;
 
@@ -131,23 +132,6 @@ protected:
 private:
     bool TryResumeRun();
     void BeginFreshRun();
-    void GrantFreeSummonsAndRevives();
-
-    Routine GameFlow();
-    void PrepareWave();
-    void ApplyFirstWaveBonuses();
-    float AcceptStart();
-    void BeginWave();
-    void CurrentWaveFinished();
-    Routine FinishWave();
-    void GiveWaveReward();
-    void CelebrateWave();
-    void ReturnToPreparation();
-    bool WasRevived() const;
-    bool IsLastWave() const;
-    bool HasWonWorld() const { return IsLastWave() && !WasRevived(); }
-    void ChangeVisuals(bool isBattlePhase);
-    void ShowButtons(bool shown);
 
     Routine ShowEndUIRoutine(bool success);
     void EndInVictory();
@@ -161,11 +145,10 @@ private:
 
     BattleCamera _camera;
     WaveReporter _reporter{*this};
+    WaveLoop _waveLoop{*this, _camera, _reporter};
     Tween _emptyCellAlertSequence;
     Tween _mainMenuPopupTween;
     bool _isBattleStarted = false;
-    bool _isWaveUnsaved = false;
-    bool _currentWaveFinished = false;
     bool _emptyCellOnBoardAlerted = false;
 };
 

@@ -5,6 +5,7 @@
 #include "framework/prefs/Prefs.h"
 #include "games/kitbag/KitbagGame.h"
 #include "games/kitbag/config/QXLoadoutConfig.h"
+#include "games/kitbag/config/QXPlaceableRules.h"
 #include "games/kitbag/config/QXSoldierVisualsConfig.h"
 #include "games/kitbag/config/QXTalentConfig.h"
 #include "games/kitbag/config/QXWaveConfig.h"
@@ -78,6 +79,14 @@ TEST_F(TablesTest, UnitsWearTheSkinThatTheWorldGivesTheirTeam) {
     const QXSoldierVisualsConfig& visuals = Tables::SoldierVisuals();
     EXPECT_EQ(visuals.GetHeadVisual(QXTeam::Enemy, Scout, 2).Name(), "kitbag/art/heroes/head@Scout@level2@Enemy_Glass");
     EXPECT_THAT(visuals.GetTorsoVisual(QXTeam::Player, Scout, 0).Name(), testing::EndsWith("Player_Space"));
+}
+
+TEST_F(TablesTest, LevelRulesWidenOnlyForCellTiles) {
+    using Rules = QXPlaceableLevelRules;
+    EXPECT_THAT(Rules::ValidLevels(QXPlaceableName::Cell), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(Rules::Clamp(QXPlaceableName::M4, -1), 0);
+    EXPECT_EQ(Rules::Clamp(QXPlaceableName::M4, 5), 3);
+    EXPECT_EQ(Rules::Clamp(QXPlaceableName::Tank, 5), 3);
 }
 
 TEST_F(TablesTest, ASquadIsReadFromItsSentence) {

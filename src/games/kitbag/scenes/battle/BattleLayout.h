@@ -5,12 +5,14 @@
 #include "widgets/Spot.h"
 
 /// Where things stand in the battle scene. A 9:16 window shows x -3.2 to 27.2, and y -8 to 46 in preparation or 9.5 to
-/// 63.5 in battle; a 3:4 window shows x -8.25 to 32.25.
+/// 63.5 in battle; a 3:4 window shows x -8.25 to 32.25, and a 9:21 window 8.4 more above and below.
 namespace Kitbag::BattleLayout {
 
 inline constexpr float CenterX = 12.f;
 /// Close enough for the pick ray, which is only 10 long.
 inline constexpr Vec3 CameraPosition{CenterX, 19.f, -8.f};
+/// What a 9:16 window shows across. Taller ones show no less, so that the castle stays in sight.
+inline constexpr float NarrowestView = 30.375f;
 /// As wide as the widest window shows, and a little more.
 inline constexpr float SceneWidth = 44.f;
 

@@ -5,6 +5,7 @@
 #include "games/kitbag/menu/QXWorldSelectorUI.h"
 #include "games/kitbag/run/QXCameraScaler.h"
 #include "games/kitbag/run/QXDifficultyManager.h"
+#include "games/kitbag/run/QXEnableByWorld.h"
 #include "games/kitbag/run/QXEnemyAIController.h"
 #include "games/kitbag/run/QXSaveManager.h"
 #include "games/kitbag/scenes/battle/BagBuilder.h"
@@ -25,25 +26,24 @@ using namespace BattleLayout;
 
 /// Down to below the lowest that the camera pans.
 constexpr float WallHeight = 54.f;
-constexpr float NarrowestAspect = 9.f / 16.f;
+/// A narrower window would show more than there is of sky and wall.
+constexpr float NarrowestAspect = 9.f / 21.f;
 
 void AddCamera(SceneObject& root) {
     Camera& camera = root.AddChild("Camera", CameraPosition).Add<Camera>();
     camera.Background = Palette::DarkPanel;
+    camera.MinWidth = NarrowestView;
     camera.MinAspect = NarrowestAspect;
     QXCameraScaler& scaler = camera.Object().Add<QXCameraScaler>();
     scaler._camera = camera;
     camera.OrthographicSize = scaler._minSize;
 }
 
-/// Colours what a tall window shows above and below the camera's view; the HUD's top and bottom rows move there.
-void AddBars(SceneObject& root) {
-    RectTransform& screen = AddScreen(root, "Bars");
-    const float halfView = Canvas::DefaultReferenceSize.y / 2.f;
-    AddImage(AddBox(screen, "Top", Share(Anchor::Left, Anchor::TopRight)), "Bar", Stretched(0.f, 0.f, 0.f, halfView),
-             {}, Palette::Panel);
-    AddImage(AddBox(screen, "Bottom", Share(Anchor::BottomLeft, Anchor::Right)), "Bar",
-             Stretched(0.f, halfView, 0.f, 0.f), {}, Palette::Panel);
+/// They mark the first world as the training ground.
+void AddPracticeTargets(SceneObject& scenery) {
+    SceneObject& targets = scenery.AddChild("PracticeTargets", {0.5f, LaneTop - 0.6f, 0.f});
+    targets.Add<SpriteRenderer>("kitbag/art/worlds/props/targets", BackdropOrder + 1);
+    targets.Add<QXEnableByWorld>()._selectedWorld = 0;
 }
 
 SceneObject& AddScenery(SceneObject& root) {
@@ -52,6 +52,7 @@ SceneObject& AddScenery(SceneObject& root) {
         .Add<SpriteRenderer>("kitbag/art/bag/wall", WallOrder)
         .SetTiled({SceneWidth, WallHeight});
     AddEnvironment(scenery, {CenterX, GroundY, 0.f}, BackdropOrder);
+    AddPracticeTargets(scenery);
     return scenery;
 }
 
@@ -83,7 +84,6 @@ void BuildBattleScene(SceneObject& root) {
     if (!QXWorldSelectorUI::CurrentWaveConfig)
         QXWorldSelectorUI::ListWorlds();
     AddCamera(root);
-    AddBars(root);
     QXGameManager& game = AddRunController(root);
     RectTransform& hud = AddScreen(root, "Hud", HudOrder);
     game.Canvas = hud.Get<Canvas>();

@@ -15,7 +15,7 @@ namespace {
 // From the ground under the keep.
 constexpr Vec3 HealthBarPosition{0.7f, -1.4f, 0.f};
 constexpr Vec3 HealTextPosition{1.f, 8.f, 0.f};
-constexpr Vec3 ParatrooperStart{9.f, 33.f, 0.f};
+constexpr Vec3 ParatrooperStart{9.f, 38.f, 0.f};
 constexpr Vec3 ParatrooperLanding{11.f, 5.f, 0.f};
 constexpr float SpawnLineX = 5.2f;
 

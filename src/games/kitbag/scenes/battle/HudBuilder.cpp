@@ -4,6 +4,7 @@
 #include "framework/feedback/FeedbackTemplates.h"
 #include "games/kitbag/config/GameArt.h"
 #include "games/kitbag/language/QXDynamicTranslator.h"
+#include "games/kitbag/run/QXEnemyPowerDebug.h"
 #include "games/kitbag/run/QXInfoPanel.h"
 #include "games/kitbag/run/QXProgressBar.h"
 #include "games/kitbag/run/QXSaveManager.h"
@@ -19,17 +20,17 @@ Sprite Icon(const std::string& name) {
     return "kitbag/art/icons/" + name;
 }
 
-UIParticleEntry AddFlightTarget(SceneObject& hud, QXCurrencyType currency, UIParticleType icons, float left) {
-    QXCurrencyUI& counter =
-        AddCurrencyCounter(hud, currency, Inside(Anchor::TopLeft, {left, 30.f}, CurrencyCounterSize));
+UIParticleEntry AddFlightTarget(SceneObject& hud, QXCurrencyType currency, UIParticleType icons, float x) {
+    QXCurrencyUI& counter = AddCurrencyCounter(hud, currency, At(Anchor::Top, {x, -64.f}, CurrencyCounterSize));
     return {icons, CurrencyIcon(currency), counter.Object().Find("Icon")->AsRect()};
 }
 
+/// In the middle: during the preparation the castle reaches into the left corner.
 void AddCounters(const BattleStage& stage) {
     FeedbackTemplates::AddIconFlights(
         stage.Root,
-        {AddFlightTarget(stage.Hud, QXCurrencyType::Gold, UIParticleType::Gold, 36.f),
-         AddFlightTarget(stage.Hud, QXCurrencyType::Diamond, UIParticleType::Diamond, 296.f)},
+        {AddFlightTarget(stage.Hud, QXCurrencyType::Gold, UIParticleType::Gold, -122.f),
+         AddFlightTarget(stage.Hud, QXCurrencyType::Diamond, UIParticleType::Diamond, 138.f)},
         BattleLayout::IconFlightOrder);
 }
 
@@ -72,6 +73,12 @@ HealthBar& AddBossBar(SceneObject& hud) {
     health._healthText = bar.Text;
     bar.Root.SetActive(false);
     return health;
+}
+
+void AddEnemyPowerLabel(SceneObject& hud) {
+    Label& label = AddLabel(hud, "EnemyPower", At(Anchor::Top, {0.f, -360.f}, {446.f, 56.f}), "", Styles::Small);
+    label.Object().Add<QXEnemyPowerDebug>().Text = label;
+    label.Object().SetActive(false);
 }
 
 Label& AddInfoPlate(SceneObject& panel, std::string name, float width) {
@@ -178,6 +185,7 @@ void BuildHud(const BattleStage& stage) {
     AddCounters(stage);
     AddWaveProgress(stage.Hud, game);
     game.BossHealthBar = AddBossBar(stage.Hud);
+    AddEnemyPowerLabel(stage.Hud);
     game.SaveManager->_gameSavedText = AddSavedBanner(stage.Hud);
     game.InfoPanel = AddInfoPanel(stage.Hud);
     AddStartButton(stage.Hud, game);
