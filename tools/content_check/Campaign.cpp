@@ -1,9 +1,7 @@
 #include "content_check/Campaign.h"
 
 #include "engine/core/Log.h"
-#include "framework/localization/Localization.h"
 #include "games/kitbag/config/QXLoadoutConfig.h"
-#include "games/kitbag/config/QXTalentConfig.h"
 #include "games/kitbag/config/QXWaveConfig.h"
 #include "games/kitbag/config/Tables.h"
 #include "games/kitbag/equipment/DruneEquipableItemMod.h"
@@ -65,16 +63,6 @@ int WorldsAgreeWithOtherTables() {
         if (!IsUniqueWeapon(weapon) && !Tables::Loadout().Find(weapon))
             Log::Error("content/kitbag/loadout.json: {} is missing", NameOf(weapon));
     return int(worlds.size());
-}
-
-int TalentsHaveTheirTexts() {
-    const std::vector<QXTalentData>& talents = Tables::Talents().TalentDatas;
-    for (const QXTalentData& talent : talents)
-        for (const std::string& key : {talent.TalentNameTranslationKey, talent.TalentRewardTitleTranslationKey,
-                                       talent.TalentRewardInfoTranslationKey})
-            if (!Localization::KeyExist(key))
-                Log::Error("content/kitbag/talents.json: {}: there is no text \"{}\"", NameOf(talent.TalentType), key);
-    return int(talents.size());
 }
 
 } // namespace ContentCheck

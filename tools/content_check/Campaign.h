@@ -5,6 +5,5 @@
 namespace ContentCheck {
 
 int WorldsAgreeWithOtherTables();
-int TalentsHaveTheirTexts();
 
 } // namespace ContentCheck

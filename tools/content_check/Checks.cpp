@@ -2,11 +2,13 @@
 
 #include "content_check/Campaign.h"
 #include "content_check/CampaignRules.h"
+#include "content_check/Texts.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/host/ContentFolder.h"
 #include "engine/render/SpriteCatalog.h"
 
 namespace ContentCheck {
@@ -34,7 +36,10 @@ constexpr Check AllChecks[] = {
     {"assets", EveryAssetLoads},
     {"worlds", WorldsAgreeWithOtherTables},
     {"campaign", CampaignKeepsItsRules},
-    {"talents", TalentsHaveTheirTexts},
+    {"texts", TextsAreTranslated},
+    {"keys in tables", KeysInTablesExist},
+    {"keys in scenes", KeysInScenesAndTemplatesExist},
+    {"keys in code", [] { return KeysInCodeExist(RequireContentFolder().parent_path() / "src/games/kitbag"); }},
     {"sprites", SpriteCatalog::CheckAll},
     {"sounds", EverySoundIsClean},
 };

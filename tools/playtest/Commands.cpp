@@ -7,6 +7,7 @@
 #include "playtest/Dump.h"
 #include "playtest/Monkey.h"
 #include "playtest/autoplay/Autoplay.h"
+#include "playtest/Proofread.h"
 #include "publisher/local/Answers.h"
 
 namespace Playtest {
@@ -114,6 +115,7 @@ constexpr Command Commands[] = {
     {"until", Until},
     {"shot", [](Stage& stage, Words& words) { stage.Screenshot(words.Take("FILE")); }},
     {"dump", Dump},
+    {"proofread", [](Stage& stage, Words&) { Proofread(stage); }},
     {"monkey", [](Stage& stage, Words& words) { Monkey(stage).Play(words.TakeSeconds()); }},
     {"autoplay", Autoplay},
 };

@@ -44,7 +44,7 @@ bool Covers(const FcPattern& font, char32_t code) {
 
 float ExtraWeightOf(const FcPattern& font) {
     const int weight = NumberOf(font, FC_WEIGHT);
-    return weight >= FC_WEIGHT_BLACK ? 0.f : weight >= FC_WEIGHT_BOLD ? 0.008f : 0.018f;
+    return weight >= FC_WEIGHT_BLACK ? 0.f : weight >= FC_WEIGHT_BOLD ? 0.012f : 0.026f;
 }
 
 /// Without the user's substitution rules, so that every machine with these fonts draws the same.

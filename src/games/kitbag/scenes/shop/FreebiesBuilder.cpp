@@ -16,15 +16,17 @@ constexpr Color CoverTint = Palette::Ink.WithAlpha(0.5f);
 
 void AddCardMarks(QXFreebiesCard& card, RectTransform& root) {
     card._claimedCover = AddImage(root, "Cover", Stretched(2.f), Skin("rounded"), CoverTint).Object();
-    card._claimedText = AddLabel(root, "Claimed", At({0.f, -22.f}, {CardSize.x - 12.f, 48.f}), Translated("Freebies.Claimed"),
-                                 Styles::Small.Tinted(Palette::Green).OneLine()).Object();
+    card._claimedText = AddLabel(root, "Claimed", At({0.f, -22.f}, {CardSize.x - 12.f, 48.f}),
+                                 Translated("Shop.Freebies.Claimed"), Styles::Small.Tinted(Palette::Green).OneLine())
+                            .Object();
     AddIcon(*card._claimedText, "Check", At({0.f, 62.f}, Vec2(84.f)), Skin("check"));
     card._lockIcon = AddIcon(root, "Lock", At(Anchor::TopRight, Vec2(-24.f), Vec2(60.f)), Skin("lock")).Object();
     card._notificationBubble = AddNotificationBubble(root);
 }
 
 QXFreebiesCard& AddFreebie(RectTransform& row, int index) {
-    RectTransform& root = AddImage(row, "Freebie" + std::to_string(index), At(Vec2(0.f), CardSize), Skin("card", Hue::Blue)).GetRect();
+    RectTransform& root =
+        AddImage(row, "Freebie" + std::to_string(index), At(Vec2(0.f), CardSize), Skin("card", Hue::Blue)).GetRect();
     auto& card = root.Add<QXFreebiesCard>();
     card.RT = root;
     card._shine = AddRays(root, "Shine", At({0.f, 28.f}, Vec2(160.f)), Colors::White).Object();
@@ -56,7 +58,7 @@ void AddFreebieRow(QXFreebiesUI& freebies, RectTransform& root) {
 RectTransform& AddFreebiesCard(SceneObject& parent) {
     RectTransform& root = AddCarrierCard(parent, Height);
     const ButtonParts claim = AddButton(root, "ClaimButton", At(Anchor::Bottom, {0.f, 66.f}, {440.f, 124.f}),
-                                        {.title = Translated("Freebies.Claim"), .isAdvert = true});
+                                        {.title = Translated("Shop.Freebies.Claim"), .isAdvert = true});
     QXRewardedAdButton& advert = MakeRewardedAdButton(claim);
 
     auto& freebies = root.Add<QXFreebiesUI>();
