@@ -24,7 +24,7 @@ void AimedShot::Shoot(Action hit) {
 
 void AimedShot::Stop() {
     _weaponRotateTween.Kill();
-    _recoilTween.Complete();
+    _recoilTween.Kill();
 }
 
 void AimedShot::Lower() {
@@ -46,7 +46,7 @@ void AimedShot::Flash() {
 }
 
 void AimedShot::Recoil(Vec3 target) {
-    _recoilTween.Complete();
+    FinishRecoil();
     _recoilTween = Aiming::Recoil(*_soldier, *_soldier->RangedPivot, target).OwnedBy(this).OnComplete([this] {
         _soldier->RangedPivot->SetLocalPosition(_weaponInitialLocalPos);
     });

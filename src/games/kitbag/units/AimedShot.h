@@ -16,8 +16,9 @@ public:
 
     /// `hit` deals the damage once the gun has turned.
     void Shoot(Action hit);
-    /// Calls off a shot that is not yet fired.
+    /// Calls off a shot that is not yet fired, and leaves a recoiling gun where it is until the next one.
     void Stop();
+    void FinishRecoil() { _recoilTween.Complete(); }
     void Lower();
 
 private:

@@ -8,10 +8,6 @@
 namespace Kitbag {
 namespace {
 
-constexpr float MinGap = 0.8f;
-constexpr int Candidates = 6;
-constexpr float RecentLifetime = 0.5f;
-constexpr float Jitter = 0.1f;
 constexpr float ShortestBand = 0.00001f;
 
 } // namespace
@@ -45,9 +41,9 @@ Vec3 QXSpawnSampler::SampleBand(const Transform& start, const Transform& end) {
     if (length <= ShortestBand)
         return start.Position();
     RecentBuffer& recent = _recentByBand[MakeBandKey(start, end)];
-    recent.Prune(Time::Now() - RecentLifetime);
+    recent.Prune(Time::Now() - _recentLifetime);
     const float pick = PickAwayFrom(recent, length);
-    const float along = std::clamp(pick + (2.f * Random::Value() - 1.f) * Jitter, 0.f, length);
+    const float along = std::clamp(pick + (2.f * Random::Value() - 1.f) * _jitter, 0.f, length);
     recent.Add(along, Time::Now());
     return Lerp(start.Position(), end.Position(), along / length);
 }
@@ -55,7 +51,7 @@ Vec3 QXSpawnSampler::SampleBand(const Transform& start, const Transform& end) {
 /// The first draw that keeps the gap, or else the one that comes closest to keeping it.
 float QXSpawnSampler::PickAwayFrom(const RecentBuffer& recent, float length) {
     float best = 0.f, bestGap = -1.f;
-    for (int i = 0; i < Candidates && bestGap < MinGap; ++i) {
+    for (int i = 0; i < _candidates && bestGap < _minGap; ++i) {
         const float candidate = length * Random::Value();
         if (const float gap = recent.MinDistanceTo(candidate); gap > bestGap)
             best = candidate, bestGap = gap;

@@ -36,6 +36,11 @@ public:
     static BandKey MakeBandKey(const Transform& a, const Transform& b);
 
 private:
+    static constexpr float _minGap = 0.8f;
+    static constexpr int _candidates = 6;
+    static constexpr float _recentLifetime = 0.5f;
+    static constexpr float _jitter = 0.1f;
+
     static Vec3 SampleBand(const Transform& start, const Transform& end);
     static float PickAwayFrom(const RecentBuffer& recent, float length);
 

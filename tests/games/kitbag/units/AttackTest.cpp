@@ -67,6 +67,15 @@ TEST_F(AttackTest, EveryWeaponReachesATanksNose) {
     }
 }
 
+TEST_F(AttackTest, EveryMeleeWeaponStrikesAShooterRatherThanShovingItAway) {
+    for (const QXPlaceableName weapon : NamesWhere(IsMeleeWeapon)) {
+        const auto shooter = Place(Enemy, Grenade, {13, 40});
+        Place(Player, weapon, {10, 40});
+        EXPECT_TRUE(RunUntil([&] { return Lost(*shooter) > 0.f; }, 1.3f)) << NameOf(weapon);
+        ClearField();
+    }
+}
+
 TEST_F(AttackTest, AnAttackWithoutALiveTargetGoesBackToWalking) {
     for (const QXPlaceableName weapon : {Knife, Shield, M4, Grenade, RPG, Shuriken}) {
         const auto soldier = Place(Player, weapon, {8, 40});

@@ -32,10 +32,10 @@ TEST_F(TankTest, HealthIsTheTablesInEveryWorldAndBothTalentsAddUp) {
 
 TEST_F(TankTest, OutOfRangeItShellsTheGroundOnceAndRollsOn) {
     Row(Tank).Range = 8.f;
-    const auto tank = Parked(Tank, 0, {28, 40});
+    const auto tank = Parked(Tank, 0, {25, 40});
     // The gun's mouth is 4.4 ahead of the tank.
-    const auto near = Dummy(Player, {28.f - 4.4f - 8.f - 3.4f, 40}),
-               far = Dummy(Player, {28.f - 4.4f - 8.f + 3.6f, 40});
+    const auto near = Dummy(Player, {25.f - 4.4f - 8.f - 3.4f, 40}),
+               far = Dummy(Player, {25.f - 4.4f - 8.f + 3.6f, 40});
     RunSeconds(3.4f);
     EXPECT_EQ(tank->CurrentStateID(), State::TankAttack);
     RunSeconds(0.2f);

@@ -5,6 +5,7 @@
 #include "games/kitbag/scenes/battle/SoldierTemplate.h"
 #include "games/kitbag/scenes/battle/TankTemplates.h"
 #include "games/kitbag/scenes/battle/UnitParts.h"
+#include "games/kitbag/units/FrontLine.h"
 #include "games/kitbag/units/QXSoldierSpawner.h"
 
 namespace Kitbag {
@@ -17,6 +18,11 @@ using namespace BattleLayout;
 constexpr Rect Floor{{CastlePosition.x, LaneBottom + 0.6f}, {EnemyEntryX + 4.f, LaneTop - 1.f}};
 /// Too thick for anybody to be squeezed through.
 constexpr float WallThickness = 20.f;
+
+/// All but the longest guns reach no farther than the edge of the view from here.
+constexpr float RallyX = 15.5f;
+/// A soldier who stands here is wholly inside the narrowest window.
+constexpr float ViewX = 26.f;
 
 // The enemy's spawn line, from the top. Melee soldiers enter between the inner two.
 constexpr float EntryTop = 48.f;
@@ -35,6 +41,18 @@ void AddLaneWalls(SceneObject& parent) {
         walls.Add<BoxCollider2D>(Vec2(room.x + 2.f * WallThickness, WallThickness), Vec2(0.f, side * reach.y));
         walls.Add<BoxCollider2D>(Vec2(WallThickness, room.y + 2.f * WallThickness), Vec2(side * reach.x, 0.f));
     }
+}
+
+void AddFrontLine(SceneObject& parent) {
+    SceneObject& wall = parent.AddChild("FrontLine", {RallyX, Floor.Center().y, 0.f});
+    wall.SetLayer(FrontLine::Layer);
+    wall.Add<Body2D>().SetKinematic(true);
+    wall.Add<BoxCollider2D>(Vec2(WallThickness, Floor.Size().y + WallThickness),
+                            Vec2(SoldierRadius + WallThickness / 2.f, 0.f));
+    auto& line = wall.Add<FrontLine>();
+    line._rallyX = RallyX;
+    line._limitX = ViewX - SoldierRadius;
+    line._viewX = ViewX;
 }
 
 void AddEnemyEntry(QXSoldierSpawner& spawner) {
@@ -64,6 +82,7 @@ void BuildUnits(const BattleStage& stage) {
     SetTemplates(spawner);
     AddEnemyEntry(spawner);
     AddLaneWalls(stage.Root);
+    AddFrontLine(stage.Root);
     stage.Game.SoldierSpawner = spawner;
     BuildConnectors(stage);
 }

@@ -3,7 +3,6 @@
 #include "engine/physics/Collider2D.h"
 #include "framework/feedback/HapticsManager.h"
 #include "games/kitbag/economy/QXCurrencyManager.h"
-#include "games/kitbag/economy/QXCurrencyUI.h"
 #include "games/kitbag/run/QXDifficultyManager.h"
 #include "games/kitbag/run/QXGameManager.h"
 #include "games/kitbag/units/Combat.h"
@@ -73,11 +72,7 @@ void QXSoldierDeadState::RewardKill() {
 void QXSoldierDeadState::PayOne(QXCurrencyType currency) {
     QXCurrencyManager::AddCurrency(currency, 1, QXGameManager::LevelText(), QXCurrencyType::None,
                                    QXCurrencyPlacement::TalentBonus, "talent_bonus");
-    QXCurrencyUI& counter = *QXCurrencyUI::Of(currency);
-    const UIParticleType icon = currency == QXCurrencyType::Gold ? UIParticleType::Gold : UIParticleType::Diamond;
-    const UIParticleData flight =
-        FlyIconFrom(_soldier->Object(), icon, Call(counter, &QXCurrencyUI::IncrementValue, 1, true));
-    After(this, Time::Delta() + flight.MaxDuration, Call(counter, &QXCurrencyUI::UpdateTextInstant, false));
+    FlyPayoutFrom(_soldier->Object(), currency, 1);
 }
 
 } // namespace Kitbag

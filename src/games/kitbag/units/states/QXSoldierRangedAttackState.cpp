@@ -6,6 +6,7 @@ namespace Kitbag {
 
 void QXSoldierRangedAttackState::Dispose() {
     AttackState::Dispose();
+    _gun->FinishRecoil();
     _gun->Stop();
 }
 

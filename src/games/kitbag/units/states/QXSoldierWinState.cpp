@@ -5,7 +5,7 @@
 namespace Kitbag {
 
 void QXSoldierWinState::OnEnterCustomActions() {
-    FlyIconFrom(_soldier->Object(), UIParticleType::Gold);
+    FlyCoinFrom(_soldier->Object());
     _soldier->SetTransition(QXSoldierState::Dead);
 }
 
