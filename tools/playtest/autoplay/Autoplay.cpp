@@ -30,7 +30,10 @@ void Report(const RunResult& run) {
 
 void PassSplash(Hands& hands) {
     hands.KeepTrying("get to the menu or a battle", [&hands] {
-        return QXGameManager::Instance() || QXMainMenu::Instance || (hands.DismissPopup(), false);
+        const bool hasArrived = QXGameManager::Instance() || QXMainMenu::Instance;
+        if (!hasArrived)
+            hands.DismissPopup();
+        return hasArrived;
     });
 }
 
@@ -48,13 +51,15 @@ void Autoplay(Stage& stage, Words& words) {
     PassSplash(hands);
     for (int defeats = 0; QXWorldSelectorUI::LatestWorldUnlocked() < worlds;) {
         MenuPlayer(hands, isIdle).StartRun();
-        const RunResult run = RunPlayer(hands).Play();
-        Report(run);
-        defeats = run.IsWon ? 0 : defeats + 1;
+        const std::optional<RunResult> run = RunPlayer(hands).Play();
+        if (!run)
+            continue;
+        Report(*run);
+        defeats = run->IsWon ? 0 : defeats + 1;
         if (isIdle && defeats == MostIdleDefeats)
-            return fmt::print("stopped at world {} after {} defeats\n", run.World, defeats);
+            return fmt::print("stopped at world {} after {} defeats\n", run->World, defeats);
         if (defeats == MostDefeats)
-            Fail("autoplay gives up: it has lost world {} {} times in a row", run.World, defeats);
+            Fail("autoplay gives up: it has lost world {} {} times in a row", run->World, defeats);
     }
 }
 

@@ -16,17 +16,13 @@ constexpr double PauseSeconds = 0.6;
 constexpr double GlanceSeconds = 0.25;
 constexpr int MostTries = 240;
 constexpr int MostSwipes = 30;
-/// Of the list's height.
-constexpr float LongestSwipe = 0.4f;
+/// From the middle of a list, as a share of its height. What lies within it needs no scrolling.
+constexpr float SwipeReach = 0.45f;
 
-constexpr std::string_view DismissingButtons[] = {"AdvertCard/Panel/Continue",
-                                                  "PlayWithAdsButton",
-                                                  "NoThanksButton",
-                                                  "YesButton",
-                                                  "ResumeButton",
-                                                  "CollectButton",
-                                                  "ContinueButton",
-                                                  "CloseButton"};
+constexpr std::string_view AdvertButton = "AdvertCard/Panel/Continue";
+constexpr std::string_view DismissingButtons[] = {AdvertButton,     "Panel/Close",    "PlayWithAdsButton",
+                                                  "NoThanksButton", "YesButton",      "ResumeButton",
+                                                  "CollectButton",  "ContinueButton", "CloseButton"};
 
 bool IsReachable(SceneObject& object) {
     const Button* button = object.Get<Button>();
@@ -53,14 +49,14 @@ void Hands::TapAt(Vec2 point) {
 }
 
 bool Hands::ScrollToAndTap(ObjectRef object) {
-    const Ref<ScrollView> list = object->GetInParents<ScrollView>();
-    for (int swipes = 0; object && list && swipes < MostSwipes && !IsReachable(*object); ++swipes) {
-        const std::optional<Rect> view = Ui::VisibleRect(list->View().Object());
-        const float longest = view ? view->Size().y * LongestSwipe : 0.f;
-        const float distance = view ? view->Center().y - object->Position().y : 0.f;
-        if (std::abs(distance) <= longest / 2.f)
+    const ScrollView* list = object->GetInParents<ScrollView>();
+    const std::optional<Rect> view = list ? Ui::VisibleRect(list->View().Object()) : std::nullopt;
+    for (int swipes = 0; view && object && swipes < MostSwipes; ++swipes) {
+        const float reach = view->Size().y * SwipeReach;
+        const float distance = view->Center().y - object->Position().y;
+        if (std::abs(distance) <= reach)
             break;
-        Swipe(*view, std::clamp(distance, -longest, longest));
+        Swipe(*view, std::clamp(distance, -reach, reach));
     }
     return Tap(object);
 }
@@ -77,6 +73,10 @@ void Hands::Swipe(const Rect& view, float distance) {
 void Hands::Drag(const Target& from, const Target& to) {
     _stage.Pointer.Drag(from, to);
     Wait(PauseSeconds);
+}
+
+bool Hands::CloseAdvert() {
+    return TapButton(AdvertButton);
 }
 
 bool Hands::DismissPopup() {

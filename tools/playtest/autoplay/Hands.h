@@ -21,6 +21,7 @@ public:
     bool ScrollToAndTap(ObjectRef object);
     void Drag(const Target& from, const Target& to);
 
+    bool CloseAdvert();
     /// Closes one popup or advert that asks for nothing but to be closed.
     bool DismissPopup();
     /// Taps where a tutorial's hand points, if one does. `isWanted` judges the button that the tap would reach.

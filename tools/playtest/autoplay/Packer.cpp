@@ -25,6 +25,9 @@ constexpr int MostSteps = 40;
 constexpr float LeastDamageForHealth = 0.08f;
 /// A soldier who shoots from afar fights longer before he is hit, and over the heads of others.
 constexpr float WorthOfRange = 0.08f;
+/// For a new cell, against lying one cell nearer to the middle of the grid.
+constexpr float WorthOfBagEdge = 4.f;
+constexpr float WorthOfHeroEdge = 6.f;
 
 QXGameManager& Game() {
     return *QXGameManager::Instance();
@@ -109,13 +112,17 @@ BagPlan::Piece Imagine(const IPlaceable& placeable) {
 }
 
 /// A compact bag takes large pieces, and a cell beside a hero is the most useful one.
+float WorthOfLyingBeside(const QXCell& cell) {
+    return cell.Type() == QXCellType::Hero ? WorthOfHeroEdge : cell.Type() == QXCellType::None ? 0.f : WorthOfBagEdge;
+}
+
 float WorthOfTileAt(const IPlaceable& tile, QXCell& pivot) {
     const Vec2 middle = Vec2(Grid().Data.GridSizeX - 1, Grid().Data.GridSizeY - 1) / 2.f;
     float worth = 0.f;
     for (const Ref<QXCell>& cell : Grid().Footprint(tile, pivot)) {
         worth -= glm::distance(Vec2(cell->Data().Coords()), middle);
         for (const Ref<QXCell>& neighbor : Grid().GetNeighbors(*cell))
-            worth += neighbor->Type() == QXCellType::Hero ? 6.f : neighbor->Type() == QXCellType::None ? 0.f : 4.f;
+            worth += WorthOfLyingBeside(*neighbor);
     }
     return worth;
 }

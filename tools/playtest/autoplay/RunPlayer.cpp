@@ -27,9 +27,13 @@ QXGameManager& Game() {
     return *QXGameManager::Instance();
 }
 
+bool IsLost() {
+    return Game()._endUI->_defeatFlag->IsActive();
+}
+
 bool IsOver() {
     const QXEndUI& end = *Game()._endUI;
-    return end._victoryFlag->IsActive() || end._defeatFlag->IsActive() || end._weaponUnlockContent->IsActive();
+    return IsLost() || end._victoryFlag->IsActive() || end._weaponUnlockContent->IsActive();
 }
 
 bool IsAskedToRevive() {
@@ -38,23 +42,29 @@ bool IsAskedToRevive() {
 
 } // namespace
 
-RunResult RunPlayer::Play() {
+std::optional<RunResult> RunPlayer::Play() {
     _hands.Wait(WatchSeconds);
+    if (IsOver()) {
+        LeaveEndScreen();
+        return std::nullopt;
+    }
     _result = {.World = QXGameManager::CurrentWorldIndex(),
                .Attempt = QXGameManager::AttemptCount(),
                .WaveCount = int(QXGameManager::CurrentWaveConfig().Waves.size())};
-    while (true) {
-        _hands.KeepTrying("get to the next wave", [this] { return IsOver() || IsReadyForPacking(); });
-        if (IsOver())
-            break;
+    while (ReachNextWave()) {
         Prepare();
         StartWave();
     }
-    _result.IsWon = !Game()._endUI->_defeatFlag->IsActive();
+    _result.IsWon = !IsLost();
     _result.Wave = QXGameManager::CurrentWaveIndex() + 1;
     _result.Seconds = Scenes::SecondsSinceLoad();
     LeaveEndScreen();
     return _result;
+}
+
+bool RunPlayer::ReachNextWave() {
+    _hands.KeepTrying("get to the next wave", [this] { return IsOver() || IsReadyForPacking(); });
+    return !IsOver();
 }
 
 /// Deals with one thing that stands in the way.
@@ -80,14 +90,13 @@ void RunPlayer::Prepare() {
     while (Summon() || TakeUniqueWeapon());
 }
 
-/// Diamonds are kept for what lasts.
+/// Diamonds are kept for what lasts, unless the bag cannot fight at all.
 bool RunPlayer::Summon() {
     using enum QXSummonMethod;
-    const QXBuyButton& button = *Game().SummonButton();
-    const int before = QXBuyButton::FreeSummonsUsed;
-    const auto isGranted = [before] { return QXBuyButton::FreeSummonsUsed > before; };
-    if ((button.SummonMethod == Free || button.SummonMethod == Gold || button.SummonMethod == RV) &&
-        _hands.Tap(button.GetButton()))
+    const QXSummonMethod method = Game().SummonButton()->SummonMethod;
+    const bool isWanted = method == Diamond ? !Game().StartButton->IsInteractable() : method != DiamondPopup;
+    const auto isGranted = [before = QXBuyButton::FreeSummonsUsed] { return QXBuyButton::FreeSummonsUsed > before; };
+    if (isWanted && _hands.Tap(Game().SummonButton()->GetButton()))
         AwaitOffer(isGranted);
     return isGranted();
 }
@@ -107,7 +116,7 @@ bool RunPlayer::TakeUniqueWeapon() {
 
 void RunPlayer::AwaitOffer(const std::function<bool()>& isGranted) {
     for (int seconds = 0; seconds < MostAdvertSeconds && !isGranted(); ++seconds)
-        if (!_hands.TapButton("AdvertCard/Panel/Continue"))
+        if (!_hands.CloseAdvert())
             _hands.Wait(1.0);
 }
 
@@ -139,7 +148,7 @@ void RunPlayer::AnswerRevive() {
 /// The video that multiplies the rewards is for when they are needed: after a defeat.
 void RunPlayer::LeaveEndScreen() {
     _hands.Wait(SettleSeconds);
-    if (!_result.IsWon && _hands.TapButton("MultiplyButton"))
+    if (QXGameManager::Instance() && IsLost() && _hands.TapButton("MultiplyButton"))
         AwaitOffer([] { return !QXGameManager::Instance(); });
     _hands.KeepTrying("leave the end screen", [this] {
         if (QXGameManager::Instance())

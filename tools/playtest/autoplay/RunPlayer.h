@@ -20,9 +20,12 @@ class RunPlayer {
 public:
     explicit RunPlayer(Hands& hands) : _hands(hands), _packer(hands) {}
 
-    RunResult Play();
+    /// Nothing for a run that had ended already.
+    std::optional<RunResult> Play();
 
 private:
+    /// False once the run is over.
+    bool ReachNextWave();
     bool IsReadyForPacking();
     void Prepare();
     bool Summon();

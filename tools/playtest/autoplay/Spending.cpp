@@ -28,13 +28,17 @@ using Card = DruneEquipableItem;
 
 constexpr double RevealSeconds = 4.0;
 constexpr double FlightSeconds = 1.0;
+constexpr int MostUnpaidPurchases = 5;
 
-/// Buys for as long as the step finds something to buy. A purchase that costs nothing has not happened.
+/// Buys for as long as the step finds something to buy. A few things are free, but never many in a row.
 void KeepBuying(std::string_view what, const std::function<bool()>& step) {
-    const auto balance = [] { return Purse::UpgradeToken() + Purse::Diamond(); };
-    for (int before = balance(); step(); before = balance())
-        if (balance() == before)
+    const auto balance = [] { return std::pair(Purse::UpgradeToken(), Purse::Diamond()); };
+    int unpaid = 0;
+    for (auto before = balance(); step(); before = balance()) {
+        unpaid = balance() == before ? unpaid + 1 : 0;
+        if (unpaid > MostUnpaidPurchases)
             Fail("autoplay is stuck: it cannot buy {}", what);
+    }
 }
 
 bool IsSummonedNext(QXPlaceableName weapon) {
