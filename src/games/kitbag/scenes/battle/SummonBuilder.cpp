@@ -23,10 +23,10 @@ constexpr Color DisabledText = Color::Hex(0xd5d9e6);
 constexpr Color NoAdvertVeil = Palette::Ink.WithAlpha(0.6f);
 
 /// The camera pans down for the popup, which then stands under the bag, in the board's place.
-constexpr Spot PopupSpot = At({0.f, -590.f}, {1000.f, 720.f});
+constexpr Spot PopupSpot = At({0.f, -598.f}, {1030.f, 720.f});
 constexpr Color LightDimmer = Palette::Dimmer.WithAlpha(0.35f);
 constexpr int ChoiceCount = 3;
-constexpr Vec2 ChoiceSize{284.f, 510.f};
+constexpr Vec2 ChoiceSize{290.f, 510.f};
 constexpr float ChoiceGap = 18.f;
 constexpr float ThrobberDegreesPerSecond = -360.f;
 
