@@ -111,7 +111,7 @@ TEST_F(TablesTest, BrokenContentIsNamedByFileAndPlace) {
         {"worlds/00.json", "with Knife", "with Knife 4", "Knife has no level 4"},
         {"worlds/00.json", "1 x Soldier", "one x Soldier", "expected a squad"},
         {"worlds/00.json", "[\"Knife\"", "[\"Tank\"", "RegularBuyConfig[0][0]: Tank: Only enemies"},
-        {"worlds/00.json", "\"NormalTurret\"", "\"Catapult\"", "unknown equipment \"Catapult\""},
+        {"worlds/03.json", "\"ConfigID\": \"", "\"ConfigID\": \"Lost", "unknown equipment \"Lost"},
         {"worlds/01.json", "Redrock", "Grassland", "01.json: another world has this WorldName"},
         {"weapons.json", "\"Knife\"", "\"Knive\"", "weapons.json: Knife is missing"},
         {"weapons.json", "\"Damage\": [", "\"Damage\": [1, ", "Damage: expected "},
