@@ -105,7 +105,15 @@ void ShopOfferUI::OnRewardedAdChanged(bool available) {
         BuyButton->Get<Button>()->SetInteractable(available);
 }
 
-void ShopOfferUI::OnEnable() {
+// The countdown counts ticks, and none passed in the background.
+void ShopOfferUI::OnApplicationPause(bool paused) {
+    if (paused || !IsRunning())
+        return;
+    _countdown.Stop();
+    CatchUpWithClock();
+}
+
+void ShopOfferUI::CatchUpWithClock() {
     if (!HasCountdown())
         return;
     if (Config->IsLimitedTimeFinished(true))

@@ -38,8 +38,9 @@ public:
     void OnRewardedAdChanged(bool available);
 
 protected:
-    void OnEnable() override;
+    void OnEnable() override { CatchUpWithClock(); }
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
     // These pass over a part that the card does not have.
     static void Show(ObjectRef part, bool isShown);
@@ -51,6 +52,7 @@ private:
     void ShowDetails();
     void ShowTags();
     bool HasCountdown() const { return Config && OfferDurationText && Config->OfferDuration > 0.f; }
+    void CatchUpWithClock();
     void StartCountdown();
     Routine CountDown();
 

@@ -66,10 +66,12 @@ void ShopSectionUI::Setup(const ShopPageSectionConfig& config) {
 void ShopSectionUI::ShowTitle() {
     if (TitleTextTranslator && !SectionConfig->SectionNameTranslationKey.empty()) {
         TitleTextTranslator->key = SectionConfig->SectionNameTranslationKey;
-        TitleTextTranslator->Translate();
-    } else if (TitleText) {
-        TitleText->SetText(SectionConfig->SectionName);
+        return TitleTextTranslator->Translate();
     }
+    if (TitleText)
+        TitleText->SetText(SectionConfig->SectionName);
+    // Without a key it would blank the title at the next change of language.
+    DestroyComponent(TitleTextTranslator);
 }
 
 ShopOffers ShopSectionUI::ChooseOffers() {
@@ -143,6 +145,14 @@ void ShopSectionUI::SetupSectionDimension(const ShopOffers& displayed) {
     else if (layout == SectionLayout::Vertical)
         size = margin + LineSize(line, displayed, Vertical);
     GetRect().SetSize(size);
+}
+
+// The countdown counts ticks, and none passed in the background.
+void ShopSectionUI::OnApplicationPause(bool paused) {
+    if (paused || !IsRunning())
+        return;
+    _countdown.Stop();
+    StartRotationClock();
 }
 
 void ShopSectionUI::StartRotationClock() {

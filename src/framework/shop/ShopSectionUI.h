@@ -35,6 +35,7 @@ public:
 protected:
     void OnEnable() override { StartRotationClock(); }
     void OnDisable() override { _countdown.Stop(); }
+    void OnApplicationPause(bool paused) override;
 
 private:
     void ShowTitle();

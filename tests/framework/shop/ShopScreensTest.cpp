@@ -14,6 +14,13 @@ protected:
         section.MaxItemPerRotation = count;
         section.RotationDuration = seconds;
     }
+
+    void StayAway(double seconds) {
+        _application->SetPaused(true);
+        Time::SkipRealTime(seconds);
+        _application->SetPaused(false);
+        RunFrames();
+    }
 };
 
 TEST_F(ShopScreensTest, SectionsAndThePageAreSizedForTheirCards) {
@@ -87,6 +94,23 @@ TEST_F(ShopScreensTest, ARotationWithoutAClockRestartsEverySecondAndDoesNotHang)
     EXPECT_FALSE(card);
     EXPECT_EQ(Shown().size(), 2u);
     EXPECT_FALSE(Store::HasKey("S0_EndOfRotation"));
+}
+
+TEST_F(ShopScreensTest, CountdownsCatchUpAfterTimeInTheBackground) {
+    ShopOfferConfig timed = Offer("timed", Method::IAP);
+    timed.OfferDuration = 5400.f;
+    SellRotation(1, 7200.f);
+    Sell({Offer("stays"), timed});
+    StartShop();
+    const std::string taken = Shown()[0];
+    Card(taken).OnBuyButtonClicked(false);
+
+    StayAway(3600.0);
+    EXPECT_EQ(Section().RemainingTime->Text(), "1:00:00");
+    EXPECT_EQ(Card("timed").OfferDurationText->Text(), "0:30:00");
+    StayAway(3600.0);
+    EXPECT_EQ(Store::GetInt(taken + "_IsUsed", -1), 0);
+    EXPECT_EQ(Shown(1), Ids{"stays"});
 }
 
 TEST_F(ShopScreensTest, ATimedOfferCountsOnThroughACancelledPurchaseAndThenGoes) {

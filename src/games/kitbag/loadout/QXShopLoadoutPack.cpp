@@ -29,8 +29,7 @@ constexpr float LandingSeconds = 0.2f;
 
 void GrantCurrencies(const Option& option, bool isPremium) {
     const auto grant = [isPremium](QXCurrencyType currency, int amount) {
-        QXCurrencyManager::AddCurrency(currency, amount, ToText(QXWorldSelectorUI::LatestWorldUnlocked()),
-                                       QXCurrencyType::None,
+        QXCurrencyManager::AddCurrency(currency, amount, {}, QXCurrencyType::None,
                                        isPremium ? QXCurrencyPlacement::PremiumPack : QXCurrencyPlacement::StarterPack,
                                        isPremium ? "premium_pack" : "starter_pack");
     };
@@ -64,7 +63,7 @@ void FlyCopyToLoadout(const SceneObject& card, float delay) {
 
 } // namespace
 
-void QXShopLoadoutPack::OnStart() {
+void QXShopLoadoutPack::OnWake() {
     if (!_isInIAPShop)
         return;
     (_isPremium ? QXMainMenu::Instance->PremiumPack : QXMainMenu::Instance->StarterPack) = this;
@@ -114,8 +113,10 @@ void QXShopLoadoutPack::PurchasePack() {
 
 void QXShopLoadoutPack::ShowCurrencies() {
     const Vec2 origin(_rt->Position());
-    PlayCurrencyBurst(*this, QXCurrencyType::Diamond, _option->DiamondRewardAmount, origin);
-    PlayCurrencyBurst(*this, QXCurrencyType::Token, _option->UpgradeTokenRewardAmount, origin);
+    // The menu owns the bursts: a rebuild of the shop ends this card, and would leave the counters wrong.
+    const QXMainMenu& menu = *QXMainMenu::Instance;
+    PlayCurrencyBurst(menu, QXCurrencyType::Diamond, _option->DiamondRewardAmount, origin);
+    PlayCurrencyBurst(menu, QXCurrencyType::Token, _option->UpgradeTokenRewardAmount, origin);
 }
 
 void QXShopLoadoutPack::UpgradeLoadoutCards() {

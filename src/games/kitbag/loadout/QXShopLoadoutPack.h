@@ -34,7 +34,8 @@ public:
     void UpgradeLoadoutCards();
 
 protected:
-    void OnStart() override;
+    /// A rebuilt shop may be drawn before it starts, so the card is filled as it wakes.
+    void OnWake() override;
 
 private:
     const QXShopLoadoutPackOption& OptionForShop() const;

@@ -14,7 +14,6 @@ namespace Kitbag {
 namespace {
 
 constexpr std::string_view ClaimedTodayKey = "FreebiesClaimedToday";
-constexpr std::string_view DayStampKey = "Freebies.DayStampUtc";
 constexpr std::string_view AnyClaimedKey = "AnyFreebiesClaimed";
 
 int ClaimedToday() {
@@ -47,20 +46,27 @@ void QXFreebiesUI::ResetFreebiesClaimedToday() {
 }
 
 void QXFreebiesUI::EnsureDailyReset() {
-    if (Prefs::GetInt(DayStampKey) == GetTodayStampUtc())
+    if (Prefs::GetInt(_freebiesDayStampKey) == GetTodayStampUtc())
         return;
     ResetFreebiesClaimedToday();
-    Prefs::SetInt(DayStampKey, GetTodayStampUtc());
+    Prefs::SetInt(_freebiesDayStampKey, GetTodayStampUtc());
 }
 
-void QXFreebiesUI::OnStart() {
+void QXFreebiesUI::OnWake() {
     QXMainMenu::Instance->FreebiesUI = this;
     EnsureDailyReset();
     _todaysSet = &_config->GetCurrentDaysSet();
-    Refresh();
+    ShowRow();
 }
 
 void QXFreebiesUI::Refresh() {
+    ShowRow();
+    NeedsVideo() ? _rvThrobber->Activate() : _rvThrobber->Deactivate();
+    if (_currentAvailableCardReward)
+        QXMainMenu::Instance->ShopTabNotificationBubble->Enable();
+}
+
+void QXFreebiesUI::ShowRow() {
     const int claimed = ClaimedToday();
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         const QXFreebiesRewardData& reward = _todaysSet->Set.at(i);
@@ -72,26 +78,23 @@ void QXFreebiesUI::Refresh() {
     const bool hasNext = claimed < std::ssize(_cards);
     _currentAvailableCardReward = hasNext ? &_todaysSet->Set[std::size_t(claimed)] : nullptr;
     _currentAvailableCard = hasNext ? _cards[std::size_t(claimed)] : nullptr;
-    RefreshClaimButton();
+    ShowClaimButton();
 }
 
-void QXFreebiesUI::RefreshClaimButton() {
-    const QXFreebiesRewardData* reward = _currentAvailableCardReward;
-    const bool needsVideo = reward && reward->ClaimType == QXFreebieClaimType::RV;
-    _claimButton->SetInteractable(reward != nullptr);
-    _claimButtonRVIcon->SetActive(needsVideo);
-    needsVideo ? _rvThrobber->Activate() : _rvThrobber->Deactivate();
-    if (reward)
-        QXMainMenu::Instance->ShopTabNotificationBubble->Enable();
+void QXFreebiesUI::ShowClaimButton() {
+    _claimButton->SetInteractable(_currentAvailableCardReward != nullptr);
+    _claimButtonRVIcon->SetActive(NeedsVideo());
+}
+
+bool QXFreebiesUI::NeedsVideo() const {
+    return _currentAvailableCardReward && _currentAvailableCardReward->ClaimType == QXFreebieClaimType::RV;
 }
 
 void QXFreebiesUI::TryClaim() {
-    if (!_currentAvailableCardReward)
-        return;
-    if (_currentAvailableCardReward->ClaimType == QXFreebieClaimType::Free)
-        Claim();
-    else if (_currentAvailableCardReward->ClaimType == QXFreebieClaimType::RV)
+    if (NeedsVideo())
         QXAdManager::Instance()->TryShowRV(OnVideoEnded, "FreebiesClaim");
+    else if (_currentAvailableCardReward && _currentAvailableCardReward->ClaimType == QXFreebieClaimType::Free)
+        Claim();
 }
 
 void QXFreebiesUI::Claim() {

@@ -32,8 +32,14 @@ public:
     void Claim();
 
 private:
-    void OnStart() override;
-    void RefreshClaimButton();
+    /// A rebuilt shop may be drawn before it starts, so the row is filled as it wakes.
+    void OnWake() override;
+    void OnStart() override { Refresh(); }
+    void ShowRow();
+    void ShowClaimButton();
+    bool NeedsVideo() const;
+
+    static constexpr std::string_view _freebiesDayStampKey = "Freebies.DayStampUtc";
 
     const QXFreebiesSet* _todaysSet = nullptr;
     /// Null once the day's last card is claimed.

@@ -1,9 +1,14 @@
 #include "engine/core/Format.h"
+#include "engine/core/Input.h"
 #include "engine/store/Store.h"
 #include "framework/shop/ShopController.h"
+#include "framework/shop/ShopSectionUI.h"
+#include "framework/utils/ScrollViewExtensions.h"
 #include "games/kitbag/MenuTest.h"
 #include "games/kitbag/economy/QXCurrencyManager.h"
+#include "games/kitbag/economy/QXCurrencyUI.h"
 #include "games/kitbag/equipment/DruneEquipableItemManager.h"
+#include "games/kitbag/loadout/QXShopLoadoutPack.h"
 #include "games/kitbag/shop/QXFreebiesUI.h"
 #include "games/kitbag/shop/QXShopItemPackUI.h"
 #include "games/kitbag/shop/QXShopItemRewardUI.h"
@@ -81,6 +86,52 @@ TEST_F(ShopTabTest, APackIsPaidAndStoredInOneStepAndItsCardsEndAtTheTab) {
     EXPECT_FALSE(card || reveal.IsRunning());
     EXPECT_TRUE(Menu().EquipmentNotificationBubble->IsActive());
     EXPECT_EQ(StoredItemCount(), pack.Reward.Amount);
+}
+
+// The store is committed between frames, so what it holds there is what a kill leaves.
+TEST_F(ShopTabTest, EveryFrameAroundAPacksPurchaseEndsWithTheDiamondsOrTheItems) {
+    const EquipmentPackOffer& pack = ShopTables::Extras().EquipmentPacks[1];
+    QXCurrencyManager::SetDiamond(pack.DiamondPrice);
+    OpenMenu();
+    TapElement("TabBar/ShopTab");
+    RunSeconds(1.f);
+    const Ref<Button> buy = Card<QXShopItemPackUI>("equipment_pack")._packButtons[1];
+    ScrollViewExtensions::SnapTo(Menu().IAPShopScrollView, buy, {0.f, -600.f}, false);
+    RunFrames();
+
+    Input::QueuePointerDown(buy->Object().Position());
+    Input::QueuePointerUp(buy->Object().Position());
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames();
+        const std::pair owned(QXCurrencyManager::Diamond(), StoredItemCount());
+        ASSERT_EQ(owned, frame == 0 ? std::pair(pack.DiamondPrice, 0) : std::pair(0, pack.Reward.Amount)) << frame;
+    }
+}
+
+TEST_F(ShopTabTest, ARebuiltShopIsFilledBeforeItIsDrawn) {
+    OpenMenu();
+    Menu().FreebiesUI->Claim();
+    const std::string price = Menu().StarterPack->_priceText->Text();
+    ShopController::ReBuildShop();
+    ASSERT_TRUE(Menu().FreebiesUI->IsRunning() && Menu().StarterPack->IsRunning());
+    EXPECT_EQ(FreebieRow(), "C>ALLL");
+    EXPECT_EQ(Menu().StarterPack->_priceText->Text(), price);
+}
+
+TEST_F(ShopTabTest, ALoadoutPacksTokensAreCountedEvenIfTheShopIsRebuiltMeanwhile) {
+    OpenMenu();
+    Menu().StarterPack->PurchasePack();
+    ASSERT_TRUE(RunUntil([] { return QXCurrencyManager::UpgradeToken() > 0; }, 1.f));
+    ShopController::ReBuildShop();
+    RunSeconds(3.f);
+    EXPECT_EQ(QXCurrencyUI::TokenCurrencyUI->Text->Text(), ToText(QXCurrencyManager::UpgradeToken()));
+}
+
+TEST_F(ShopTabTest, ASectionWithoutATranslationKeyKeepsItsName) {
+    ShopTables::Shop().config.AllPages[0].AllSections[0].SectionNameTranslationKey.clear();
+    OpenMenu();
+    Localization::TranslateAll();
+    EXPECT_EQ(ShopController::instance->Object().GetInChildren<ShopSectionUI>()->TitleText->Text(), "Freebies");
 }
 
 TEST_F(ShopTabTest, EquipmentAndTheTimedOfferWaitForTheirWorld) {

@@ -74,7 +74,7 @@ void AddPack(QXShopItemPackUI& card, RectTransform& row, const EquipmentPackOffe
     const OfferCardParts parts =
         AddOfferCardLook(row, "Pack" + std::to_string(index), PackCardSize, index == 0 ? Hue::Blue : Hue::Purple,
                          CurrencyIcon(QXCurrencyType::Diamond));
-    parts.Title.Object().Add<Translator>(pack.TitleKey);
+    parts.Title.Object().Add<Translator>(pack.TitleKey)._onEnable = true;
     parts.Picture.SetSprite(ShopController::Looks.Icon(pack.Reward.SpriteName));
     AddBadge(parts.Root, "Count", At(Anchor::Right, {-88.f, -50.f}, Vec2(140.f)), pack.Reward.ItemName, Hue::Yellow);
     parts.Buy.Control.ClickAction = Call(card, &QXShopItemPackUI::TryPurchaseReward, index);

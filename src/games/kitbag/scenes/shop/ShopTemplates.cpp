@@ -22,6 +22,8 @@ constexpr float RowSpacing = 32.f;
 constexpr float HeaderHeight = 140.f;
 constexpr float TimerHeight = 76.f;
 constexpr float SideMargin = 20.f;
+/// A page adds 200 to its length; this takes most of that empty floor back.
+constexpr Insets PagePadding{.Top = ShopAwningHeight, .Bottom = -150.f};
 
 struct SectionLook {
     SectionLayout layout = SectionLayout::Vertical;
@@ -38,7 +40,7 @@ ShopUI& AddShopScreen(SceneObject& parent) {
 }
 
 ShopPageUI& AddPage(SceneObject& parent) {
-    const ScrollParts list = AddScrollList(parent, "Page", Stretched(), SectionSpacing, {.Top = ShopAwningHeight});
+    const ScrollParts list = AddScrollList(parent, "Page", Stretched(), SectionSpacing, PagePadding);
     // The page works out its own length.
     list.Content.Get<SizeFitter>()->SetEnabled(false);
     list.Root.Add<QXIAPShopScroll>()._scrollView = list.View;
