@@ -1,3 +1,4 @@
+#include "benchmarks/NoDevice.h"
 #include "engine/host/HeadlessGame.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
@@ -8,13 +9,6 @@
 
 namespace Engine {
 namespace {
-
-struct NoDevice : GraphicsDevice {
-    void AllocatePages(int) override {}
-    void Upload(int, Vec2i, const Bitmap&) override {}
-    void BeginFrame(Vec2i, const Rect&, Color) override {}
-    void Draw(std::span<const Vertex>, const BatchState&) override {}
-};
 
 int DrawCallsFor(const DrawList& list) {
     NoDevice device;

@@ -2,12 +2,10 @@
 
 #include "content_check/Campaign.h"
 #include "content_check/CampaignRules.h"
+#include "content_check/Sounds.h"
 #include "content_check/Texts.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/Content.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "engine/host/ContentFolder.h"
 #include "engine/render/SpriteCatalog.h"
 
@@ -23,13 +21,8 @@ int EveryAssetLoads() {
     return int(paths.size());
 }
 
-int EverySoundIsClean() {
-    std::vector<std::string> recipes = Content::List("", ".json");
-    std::erase_if(recipes, [](const std::string& path) { return !Contains(path, "/sounds/"); });
-    for (const std::string& path : recipes)
-        if (const std::optional<std::string> flaw = AudioClip(path).FindFlaw())
-            Log::Error("content/{}: {}", path, *flaw);
-    return int(recipes.size());
+std::filesystem::path GameSources() {
+    return RequireContentFolder().parent_path() / "src/games/kitbag";
 }
 
 constexpr Check AllChecks[] = {
@@ -39,9 +32,10 @@ constexpr Check AllChecks[] = {
     {"texts", TextsAreTranslated},
     {"keys in tables", KeysInTablesExist},
     {"keys in scenes", KeysInScenesAndTemplatesExist},
-    {"keys in code", [] { return KeysInCodeExist(RequireContentFolder().parent_path() / "src/games/kitbag"); }},
+    {"keys in code", [] { return KeysInCodeExist(GameSources()); }},
     {"sprites", SpriteCatalog::CheckAll},
     {"sounds", EverySoundIsClean},
+    {"sounds in code", [] { return SoundsInCodeExist(GameSources()); }},
 };
 
 } // namespace

@@ -79,12 +79,15 @@ void OpenAlDevice::Stop(VoiceId voice) {
         alSourceStop(channel->Source);
 }
 
-bool OpenAlDevice::IsOpen() {
-    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        _context = _opening.get();
-        if (!_context->IsValid())
-            Log::Warning("No audio device was found; the game runs silent.");
-    }
+void OpenAlDevice::FinishOpening() {
+    if (!_opening.valid() || _opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    _context = _opening.get();
+    if (!IsOpen())
+        Log::Warning("No audio device was found; the game runs silent.");
+}
+
+bool OpenAlDevice::IsOpen() const {
     return _context && _context->IsValid();
 }
 

@@ -14,6 +14,9 @@ public:
     OpenAlDevice();
     ~OpenAlDevice() override;
 
+    /// Takes the speakers into use once the search has ended. Call it every frame.
+    void FinishOpening();
+
     void Play(VoiceId voice, const Sound& sound) override;
     void Stop(VoiceId voice) override;
 
@@ -25,7 +28,7 @@ private:
         VoiceId Voice = 0;
     };
 
-    bool IsOpen();
+    bool IsOpen() const;
     Channel& IdleChannel();
     unsigned BufferOf(const AudioClip& clip);
 

@@ -19,7 +19,7 @@ public:
     std::uint64_t RandomSeed() const override { return _seed; }
     void FillWithEntropy(std::span<std::uint8_t> bytes) override;
     void WriteLog(LogLevel level, std::string_view line) override;
-    AudioDevice& Audio() override { return _speakers; }
+    OpenAlDevice& Audio() override { return _speakers; }
     void PlayHaptic(HapticPreset preset) override { _rumble.Play(preset); }
     Vec2i ScreenSize() const override { return _screenSize; }
     std::filesystem::path DataFolder() const override { return _dataFolder; }

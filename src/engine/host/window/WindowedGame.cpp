@@ -72,6 +72,7 @@ void WindowedGame::Run() {
 
 void WindowedGame::RunFrame(float seconds) {
     FitWindow();
+    _host.Audio().FinishOpening();
     Time::SkipRealTime(std::max(seconds - LongestFrame, 0.f));
     _application.Step(std::min(seconds, LongestFrame));
     Guarded([this] { _screen.DrawFrame(); });
