@@ -6,8 +6,8 @@
 #include "playtest/Condition.h"
 #include "playtest/Dump.h"
 #include "playtest/Monkey.h"
-#include "playtest/autoplay/Autoplay.h"
 #include "playtest/Proofread.h"
+#include "playtest/autoplay/Autoplay.h"
 #include "publisher/local/Answers.h"
 
 namespace Playtest {
@@ -73,6 +73,16 @@ void Dump(Stage& stage, Words& words) {
                                            : DumpScreen(stage));
 }
 
+void UseStopwatch(Stage& stage, Words& words) {
+    stage.RequireGame();
+    if (stage.Timing)
+        fmt::print("{}\n", stage.Timing->Summary());
+    if (words.TakeIf("stop"))
+        stage.Timing.reset();
+    else
+        stage.Timing.emplace(words.TakeIf("drawn"));
+}
+
 void SetLanguage(Stage& stage, Words& words) {
     stage.Device().Language = ToUpper(words.Take("LANGUAGE"));
 }
@@ -118,6 +128,7 @@ constexpr Command Commands[] = {
     {"proofread", [](Stage& stage, Words&) { Proofread(stage); }},
     {"monkey", [](Stage& stage, Words& words) { Monkey(stage).Play(words.TakeSeconds()); }},
     {"autoplay", Autoplay},
+    {"stopwatch", UseStopwatch},
 };
 
 } // namespace

@@ -50,9 +50,21 @@ void Stage::RequireGame() const {
 
 void Stage::Step() {
     RequireGame();
-    _application->Step(Time::FrameStep);
+    if (Timing)
+        StepTimed();
+    else
+        _application->Step(Time::FrameStep);
     NoteSounds();
     History.FailOnUnexpectedError();
+}
+
+void Stage::StepTimed() {
+    OffscreenScreen* screen = Timing->Draws() ? &Screen() : nullptr;
+    Timing->BeginFrame();
+    _application->Step(Time::FrameStep);
+    if (screen)
+        screen->DrawFrame();
+    Timing->EndFrame(screen ? screen->DrawCallCount() : 0);
 }
 
 void Stage::Wait(double seconds) {
@@ -84,9 +96,7 @@ void Stage::Screenshot(const std::filesystem::path& png) {
     RequireGame();
     if (png.has_parent_path())
         std::filesystem::create_directories(png.parent_path());
-    if (!_screen)
-        _screen.emplace();
-    _screen->SaveScreenshot(png);
+    Screen().SaveScreenshot(png);
 }
 
 const Store::Values& Stage::StoredValues() {

@@ -7,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "playtest/Finger.h"
 #include "playtest/Journal.h"
+#include "playtest/Stopwatch.h"
 
 namespace Playtest {
 
@@ -40,6 +41,8 @@ public:
     Finger Pointer{*this};
     /// For players that improvise; the game's own random numbers stay untouched.
     RandomGenerator Chance;
+    /// While it is set, it times every frame.
+    std::optional<Stopwatch> Timing;
 
 private:
     class JournalingHost : public HeadlessHost {
@@ -51,6 +54,8 @@ private:
         Journal& _journal;
     };
 
+    OffscreenScreen& Screen() { return _screen ? *_screen : _screen.emplace(); }
+    void StepTimed();
     void NoteSounds();
 
     std::optional<JournalingHost> _host;

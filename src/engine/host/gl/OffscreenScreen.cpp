@@ -1,5 +1,6 @@
 #include "engine/host/gl/OffscreenScreen.h"
 
+#include "engine/core/Host.h"
 #include "engine/host/gl/SdlSurface.h"
 
 #include <GLES3/gl3.h>
@@ -68,16 +69,15 @@ OffscreenScreen::OffscreenScreen() : _context(std::make_unique<Context>()) {}
 
 OffscreenScreen::~OffscreenScreen() = default;
 
-Bitmap OffscreenScreen::Capture() {
-    DrawList list;
-    list.Build();
-    return Capture(list);
+void OffscreenScreen::DrawFrame() {
+    _context->Resize(Host::Current().ScreenSize());
+    _screen.DrawFrame();
+    glFinish();
 }
 
-Bitmap OffscreenScreen::Capture(const DrawList& list) {
-    _context->Resize(list.ScreenSize);
-    _screen.Draw(list);
-    return ReadPixels(list.ScreenSize);
+Bitmap OffscreenScreen::Capture() {
+    DrawFrame();
+    return ReadPixels(Host::Current().ScreenSize());
 }
 
 void OffscreenScreen::SavePng(const Bitmap& bitmap, const std::filesystem::path& png) {

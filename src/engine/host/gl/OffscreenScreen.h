@@ -13,9 +13,9 @@ public:
     OffscreenScreen();
     ~OffscreenScreen();
 
-    /// The running scenes at the host's screen size.
+    /// Draws the running scenes at the host's screen size, and waits until the picture is done.
+    void DrawFrame();
     Bitmap Capture();
-    Bitmap Capture(const DrawList& list);
     void SaveScreenshot(const std::filesystem::path& png) { SavePng(Capture(), png); }
     int DrawCallCount() const { return _screen.DrawCallCount(); }
 
