@@ -1,5 +1,6 @@
 #include "engine/host/window/SystemHost.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/host/LogText.h"
 
@@ -17,13 +18,6 @@ namespace {
 
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
-
-std::filesystem::path RequireDataFolder(const std::string& name) {
-    const SdlOwned<char> folder(SDL_GetPrefPath("", name.c_str()), SDL_free);
-    if (!folder)
-        throw std::runtime_error(fmt::format("there is no folder for saved games: {}", SDL_GetError()));
-    return folder.get();
-}
 
 void FillFromSystem(std::span<std::byte> bytes) {
     while (!bytes.empty()) {
@@ -43,8 +37,16 @@ bool LeadsOutside(const ifaddrs& network) {
 } // namespace
 
 SystemHost::SystemHost(std::filesystem::path contentFolder, const std::string& dataFolderName)
-    : _contentFolder(std::move(contentFolder)), _dataFolder(RequireDataFolder(dataFolderName)) {
+    : _contentFolder(std::move(contentFolder)) {
+    _dataFolder = ChooseDataFolder(dataFolderName);
     FillFromSystem(std::as_writable_bytes(std::span(&_seed, 1)));
+}
+
+std::filesystem::path SystemHost::ChooseDataFolder(const std::string& name) {
+    if (const SdlOwned<char> folder{SDL_GetPrefPath("", name.c_str()), SDL_free})
+        return folder.get();
+    Log::Warning("There is no folder for saved games, so progress will not be kept: {}", SDL_GetError());
+    return _standInFolder.emplace().Path();
 }
 
 std::int64_t SystemHost::UtcMilliseconds() const {

@@ -3,13 +3,13 @@
 #include "engine/core/Host.h"
 #include "engine/host/OpenAlDevice.h"
 #include "engine/host/Rumble.h"
+#include "engine/host/TemporaryFolder.h"
 
 namespace Engine {
 
 /// The real device: its clock, language, network, chance and folders. The log goes to standard error.
 class SystemHost : public Host {
 public:
-    /// Throws when there is no place for the player's files.
     SystemHost(std::filesystem::path contentFolder, const std::string& dataFolderName);
 
     std::int64_t UtcMilliseconds() const override;
@@ -28,7 +28,11 @@ public:
     void SetScreenSize(Vec2i size) { _screenSize = size; }
 
 private:
+    /// Where the player's own cannot be made, a temporary one lets the game be played all the same.
+    std::filesystem::path ChooseDataFolder(const std::string& name);
+
     std::filesystem::path _contentFolder;
+    std::optional<TemporaryFolder> _standInFolder;
     std::filesystem::path _dataFolder;
     std::uint64_t _seed = 0;
     Vec2i _screenSize{1};

@@ -5,6 +5,7 @@
 #include "games/kitbag/scenes/menu/CastleVisualizerBuilder.h"
 #include "games/kitbag/scenes/menu/EquipmentCardTemplate.h"
 #include "games/kitbag/scenes/menu/EquipmentPopupBuilder.h"
+#include "games/kitbag/scenes/menu/UpgradeSparkles.h"
 #include "widgets/Widgets.h"
 
 namespace Kitbag {
@@ -112,6 +113,8 @@ void AddMergeButton(PageUI& page, RectTransform& showcase) {
     merge._mergeText = button.Title;
     merge._passiveTextColor = Palette::Grey;
     button.Control.ClickAction = Call(merge, &DruneEquipableItemMergeButton::Merge);
+    ParticleSystem& sparkles = AddUpgradeSparkles(page.MergeResultSlot->GetRect());
+    button.Control.OnClick.Subscribe(&sparkles, [sparkles = Ref(sparkles)] { sparkles->Play(); });
     page.MergeButton = merge;
 }
 
