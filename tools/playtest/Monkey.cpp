@@ -4,6 +4,8 @@
 #include "engine/ui/Ui.h"
 #include "playtest/Sight.h"
 
+#include <cstring>
+
 namespace Playtest {
 
 namespace {
@@ -11,6 +13,26 @@ namespace {
 constexpr float LongestIdleSeconds = 0.4f;
 constexpr float LongestPauseSeconds = 900.f;
 constexpr int MinutesInADay = 24 * 60;
+
+/// The game clamps what it stores, so spending more than there is shows only in the log.
+bool IsOverdraft(const std::string& line) {
+    long long before = 0, after = 0, added = 0;
+    const char* change = std::strstr(line.c_str(), "Old: ");
+    return change && std::sscanf(change, "Old: %lld, New: %lld, Added: %lld", &before, &after, &added) == 3 &&
+           before + added < 0;
+}
+
+void FailOnNegativeAmount(Stage& stage) {
+    for (const auto& [key, value] : stage.StoredValues())
+        if (const int* amount = std::get_if<int>(&value); amount && *amount < 0)
+            Fail("the stored {} is {}", key, *amount);
+}
+
+void FailOnOverdraft(const Stage& stage) {
+    for (const std::string& line : stage.History.Of(Journal::Kind::Log))
+        if (IsOverdraft(line))
+            Fail("the game spent more than the player had: {}", line);
+}
 
 } // namespace
 
@@ -23,7 +45,9 @@ void Monkey::Play(double seconds) {
     while (Time::FrameCount() < lastFrame) {
         Act();
         _stage.Wait(_chance.Range(0.f, LongestIdleSeconds));
+        FailOnNegativeAmount(_stage);
     }
+    FailOnOverdraft(_stage);
 }
 
 void Monkey::Act() {

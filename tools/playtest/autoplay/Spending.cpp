@@ -77,6 +77,10 @@ std::optional<DruneEquipableItemSlotEntry> KindToMerge() {
     return std::nullopt;
 }
 
+int CopiesOf(const DruneEquipableItemSlotEntry& kind) {
+    return Equipment().State.FindEntry(kind.ItemConfigID, kind.RarityIndex)->Amount;
+}
+
 void Merge(Hands& hands, const DruneEquipableItemSlotEntry& kind) {
     hands.TapButton("MergeViewButton");
     for (int picks = 0; picks < DruneEquipableItemModuleState::CopiesPerMerge; ++picks)
@@ -146,11 +150,11 @@ void Spending::BuyTalents(Hands& hands) {
 }
 
 void Spending::ImproveCastle(Hands& hands) {
-    hands.KeepTrying("merge equipment", [&hands] {
-        if (const std::optional<DruneEquipableItemSlotEntry> kind = KindToMerge())
+    while (const std::optional<DruneEquipableItemSlotEntry> kind = KindToMerge())
+        hands.KeepTrying("merge equipment", [&hands, kind, before = CopiesOf(*kind)] {
             Merge(hands, *kind);
-        return !KindToMerge();
-    });
+            return CopiesOf(*kind) < before;
+        });
     hands.TapButton("AutoEquipButton");
     hands.Wait(FlightSeconds);
     KeepBuying("a level of equipment", [&hands] {

@@ -148,7 +148,7 @@ void QXLoadoutInfoPanel::Upgrade() {
     _loadoutData->SetLevel(_loadoutData->Level() + 1);
     Refresh();
     Celebrate();
-    QXLoadoutUI::SetLoadoutUpgradeCount(QXLoadoutUI::LoadoutUpgradeCount() + 1);
+    QXLoadoutUI::SetLoadoutUpgradeCount(TruncateToInt(QXLoadoutUI::LoadoutUpgradeCount() + 1.0));
     QXLoadoutUI::OnLoadoutCardUpgrade.Raise();
 }
 

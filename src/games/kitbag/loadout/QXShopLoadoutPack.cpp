@@ -42,7 +42,7 @@ void GrantLevels(const Option& option) {
         const QXLoadoutData& data = *Tables::Loadout().Find(weapon);
         for (int i = 0; i < option.LevelIncreaseAmount && !data.IsMaxLevel(); ++i) {
             data.SetLevel(data.Level() + 1);
-            QXLoadoutUI::SetLoadoutUpgradeCount(QXLoadoutUI::LoadoutUpgradeCount() + 1);
+            QXLoadoutUI::SetLoadoutUpgradeCount(TruncateToInt(QXLoadoutUI::LoadoutUpgradeCount() + 1.0));
         }
         QXLoadoutUI::OnLoadoutCardUpgrade.Raise();
     }

@@ -100,7 +100,7 @@ void QXSmallChestUI::Claim() {
     GrantEquipment();
     SetClaimed(true);
     ShowClaimed();
-    SetClaimedChestCount(ClaimedChestCount() + 1);
+    SetClaimedChestCount(TruncateToInt(ClaimedChestCount() + 1.0));
     HapticsManager::PlayHaptic(HapticPreset::MediumImpact);
     OnClaimed.Raise();
 }
