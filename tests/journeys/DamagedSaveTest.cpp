@@ -87,7 +87,8 @@ const Damage Damages[] = {
     {"ImpossibleEquipment",
      {{"DruneEquipableItemInventoryState"}},
      R"("{\"CategoryStates\":[{\"CategoryID\":\"turret\",\"CurrentLevel\":2147483647}],)"
-     R"(\"InventoryEntries\":[{\"ItemConfigID\":\"Saw\",\"Amount\":-1},{\"ItemConfigID\":\"Gone\",\"Amount\":2}],)"
+     R"(\"InventoryEntries\":[{\"ItemConfigID\":\"Saw\",\"Amount\":-1},{\"ItemConfigID\":\"Gone\",\"Amount\":2},)"
+     R"({\"ItemConfigID\":\"Saw\",\"Amount\":3}],)"
      R"(\"EquippedItems\":[{\"ItemConfigID\":\"Gone\"},{\"ItemConfigID\":\"Saw\",\"RarityIndex\":99}]}")",
      R"(expect log "warning: [Equipment] The stored level of turret is 2147483647")"},
 };

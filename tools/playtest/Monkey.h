@@ -16,6 +16,7 @@ private:
     void DoubleTap();
     void Drag();
     void JumpClock();
+    void Fight();
     Target AnyButton();
     Target AnyTouchable();
     Target Anywhere();

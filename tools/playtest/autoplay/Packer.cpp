@@ -139,7 +139,7 @@ Ref<QXCell> BestPivotForTile(const IPlaceable& tile) {
 void Packer::Pack() {
     if (Grid().Cells.size() > std::numeric_limits<Cells>::digits)
         Fail("autoplay cannot plan for a grid of {} cells", Grid().Cells.size());
-    for (int steps = 0; LayTile() || MergeWeapons() || Rearrange(); ++steps)
+    for (int steps = 0; MakeMove(); ++steps)
         if (steps == MostSteps)
             Fail("autoplay is stuck: its drags do not have the effect that it expects");
 }

@@ -12,6 +12,8 @@ public:
 
     /// Lays tiles, merges, and arranges weapons beside heroes, until nothing more is worth a move.
     void Pack();
+    /// False when nothing is worth one.
+    bool MakeMove() { return LayTile() || MergeWeapons() || Rearrange(); }
     /// The drag that the first battle's tutorial is waiting for, if any.
     bool MakeTaughtMove();
 

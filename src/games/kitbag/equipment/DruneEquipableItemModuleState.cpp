@@ -25,6 +25,7 @@ void DruneEquipableItemModuleState::LoadInventoryState(const DruneEquipableItemM
         return LoadDefaultState(mod);
     try {
         *this = FromJson<DruneEquipableItemModuleState>(text, StoreKey);
+        DropRepeatedEntries();
         AddMissingEntries(mod, false);
         ClampNumbers(mod);
     } catch (const RecordError& error) {
@@ -52,6 +53,15 @@ void DruneEquipableItemModuleState::AddMissingEntries(const DruneEquipableItemMo
                 InventoryEntries.push_back({item.ConfigID, rarity.RarityIndex});
     if (shuffle)
         ListExtensions::Shuffle(InventoryEntries);
+}
+
+/// Only the first entry of a kind is ever changed, so a second would show cards that cannot be used.
+void DruneEquipableItemModuleState::DropRepeatedEntries() {
+    for (DruneEquipableItemInventoryEntry& entry : std::exchange(InventoryEntries, {}))
+        if (FindEntry(entry.ItemConfigID, entry.RarityIndex))
+            Log::Warning("[Equipment] {} is stored twice; using the first.", entry.ItemConfigID);
+        else
+            InventoryEntries.push_back(std::move(entry));
 }
 
 void DruneEquipableItemModuleState::ClampNumbers(const DruneEquipableItemMod& mod) {

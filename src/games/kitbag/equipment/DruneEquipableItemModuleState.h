@@ -58,6 +58,7 @@ struct DruneEquipableItemModuleState {
 
 private:
     void AddMissingEntries(const DruneEquipableItemMod& mod, bool shuffle);
+    void DropRepeatedEntries();
     void ClampNumbers(const DruneEquipableItemMod& mod);
 };
 
