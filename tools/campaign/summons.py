@@ -4,15 +4,15 @@ import itertools
 import random
 from collections import Counter
 
-from tables import BAG, MAX_LEVEL, WEAPONS, Piece, strength
+from tables import BAG, MAX_LEVEL, WEAPONS, Piece, fill_time, strength
 
 # What a summon brings: weapons, heroes and cell tiles. After the opening the bars come in shuffled rounds.
 OPENING = ["wc", "hwc"]
-BARS = [["ww", "wc", "hw"], ["wwc", "ww", "hc"], ["wwc", "ww", "wc", "hw"]]
-FIRST_TILES = [3, 4]
-TILES = [1, 1, 2, 2, 3, 3, 4, 5, 6]
+BARS = [["ww", "wc", "ww", "wc", "hw"], ["wwc", "ww", "wc", "ww", "hc"], ["wwc", "ww", "wc", "ww", "wc", "hw"]]
+FIRST_TILES = [1, 3]
+TILES = [0, 0, 1, 1, 1, 2, 2, 3, 4, 5, 6]
 # The summons after which pieces come one level higher; the change is gradual.
-SUMMONS_PER_LEVEL = 17
+SUMMONS_PER_LEVEL = 24
 # A further weapon joins the draw after so many summons, when the bag has room for it.
 SUMMONS_PER_NEW_WEAPON = 3
 EASY_GIFT_EVERY = 3
@@ -67,16 +67,17 @@ def _merged(pieces):
 
 
 def army_strength(summons):
-    """The strength of the soldiers that one filling of the bag sends, if all is merged and the best is packed."""
+    """The strength of the soldiers that the bag sends in a second, if all is merged and the best is packed."""
     pieces = [piece for summon in summons for piece in summon]
     room = len(BAG["StartingCells"]) + sum(piece.cells() for piece in pieces if piece.name == "Cell")
     pieces = sorted(_merged(piece for piece in pieces if piece.name != "Cell"), key=lambda piece: -piece.level)
-    heroes = [piece for piece in pieces if piece.name not in WEAPONS][:1 + room // 10]
+    heroes = [piece for piece in pieces if piece.name not in WEAPONS][:room // 6]
     room -= sum(hero.cells() for hero in heroes)
     packed = []
     for weapon in (piece for piece in pieces if piece.name in WEAPONS):
         if weapon.cells() <= room and len(packed) < WEAPONS_PER_HERO * len(heroes):
             room -= weapon.cells()
             packed.append(weapon)
-    heroes_touched = 1 + 0.2 * (len(heroes) - 1)
-    return heroes_touched * sum(strength(hero, weapon) for hero in heroes for weapon in packed) / len(heroes)
+    heroes_touched = len(heroes) ** 0.5
+    sent = sum(strength(hero, weapon) / fill_time(weapon) for hero in heroes for weapon in packed)
+    return sent * heroes_touched / len(heroes)

@@ -36,6 +36,10 @@ class Piece(NamedTuple):
         return 1 + len(footprint[self.level] if self.name == "Cell" else footprint)
 
 
+def fill_time(weapon):
+    return BAG["FillTimesByWeapon"].get(weapon.name, BAG["FillTime"])
+
+
 def strength(hero, weapon):
     """What one soldier is worth in a fight: twice the health or twice the damage count the same."""
     row = WEAPONS[weapon.name]

@@ -7,13 +7,14 @@ from tables import MAX_LEVEL, TANKS, WEAPONS, Piece, strength
 
 STARTING_GOLD = 40
 SUMMON_PRICE = 20
-# A wave's strength, in fillings of the player's bag at threat 1: the first wave's and the last's.
-FILLINGS = (1.5, 2.4)
-HARD_FACTOR = 1.25
+# At threat 1 a wave is as strong as all that the player's bag sends in so many seconds: the first wave, and the last.
+SECONDS_OF_ARMY = (11, 19)
+HARD_FACTOR = 1.2
 # The crowd that a wave aims for, first and last. More strength than that goes into levels.
-CROWD = (7, 30)
-ESCORT_SHARE = 0.6
-TANK_HEALTH_PER_STRENGTH = 2.5
+CROWD = (8, 32)
+LARGEST_CROWD = 48
+ESCORT_SHARE = 0.7
+TANK_HEALTH_PER_STRENGTH = 1.5
 # The first squad waits for the player's first soldiers, so that the two meet in the middle of the lane.
 HEAD_START = 2
 
@@ -27,7 +28,7 @@ def _nearest(options, measure, goal):
 
 
 def gold_reward(number, is_hard):
-    return (40 if number < 3 or number % 3 == 1 else 60) + (20 if is_hard else 0)
+    return 60 if is_hard or number % 4 == 2 else 40
 
 
 def _squad(hero_name, weapon_name, budget, count):
@@ -46,11 +47,6 @@ def _tank(name, budget):
     healths = WEAPONS[name]["SoldierBonusHealth"]
     level = _nearest(range(len(healths)), healths.__getitem__, budget * TANK_HEALTH_PER_STRENGTH)
     return f"1 x {Piece(name, level)}, wait 3"
-
-
-def health_multiplier(threat):
-    """Carries half of the threat; numbers and levels carry the other half."""
-    return round(threat, 2)
 
 
 def _army_curve(script, purchases):
@@ -72,16 +68,28 @@ def purchases(design):
     return [(STARTING_GOLD + sum(rewards[:number])) // SUMMON_PRICE for number in range(len(rewards))]
 
 
-def build(design, formations, script):
+def _strengths(design, script):
     armies = _army_curve(script, purchases(design))
+    return [army * _between(SECONDS_OF_ARMY, number / (len(armies) - 1)) * design["threat"]
+            * (HARD_FACTOR if is_hard else 1) for number, (army, (_, is_hard)) in enumerate(zip(armies, plan(design)))]
+
+
+def health_multiplier(design, script):
+    """Carries what levels cannot: it keeps the last wave, at the highest level, to a crowd that the lane holds."""
+    armoury = design["enemy"].values()
+    best = sum(strength(Piece("Soldier", MAX_LEVEL), Piece(weapon, MAX_LEVEL)) for weapon in armoury) / len(armoury)
+    return round(max(1, _strengths(design, script)[-1] / (best * LARGEST_CROWD)) ** 2, 1)
+
+
+def build(design, formations, script):
+    totals = _strengths(design, script)
+    toughness = math.sqrt(health_multiplier(design, script))
     for number, (kind, is_hard) in enumerate(plan(design)):
-        progress = number / (len(armies) - 1)
-        total = armies[number] * _between(FILLINGS, progress) * design["threat"] * (HARD_FACTOR if is_hard else 1)
-        budget = total / math.sqrt(health_multiplier(design["threat"]))
-        crowd = _between(CROWD, progress) * (HARD_FACTOR if is_hard else 1)
+        budget = totals[number] / toughness
+        crowd = _between(CROWD, number / (len(totals) - 1)) * (HARD_FACTOR if is_hard else 1)
         if kind in TANKS:
             squads = _squads(formations["escort"], design["enemy"], budget * ESCORT_SHARE, crowd * ESCORT_SHARE)
-            squads.insert(1, _tank(kind, total))
+            squads.insert(1, _tank(kind, totals[number]))
         else:
             squads = _squads(formations[kind], design["enemy"], budget, crowd)
         flags = {"HardWave": is_hard, "HasRVSummon": is_hard or number % 3 == 2}
