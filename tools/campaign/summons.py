@@ -17,12 +17,23 @@ SUMMONS_PER_LEVEL = 24
 SUMMONS_PER_NEW_WEAPON = 3
 EASY_GIFT_EVERY = 3
 WEAPONS_PER_HERO = 4
+BOARD_COLUMNS = 7
+UPRIGHT_TILE = Piece("Cell", 2)
 
 
 def _deck(cards, dice, size_at=lambda: None):
     """Deals the first size_at() cards in shuffled rounds, so that every piece soon finds its twin."""
     while True:
         yield from sorted(cards[:size_at()], key=lambda _: dice.random())
+
+
+def _fitted(summon):
+    """Pieces overlap on a board that is too narrow for them: a tile then stands upright, or is left out."""
+    if sum(piece.columns() for piece in summon) > BOARD_COLUMNS:
+        summon = [UPRIGHT_TILE if piece.name == "Cell" else piece for piece in summon]
+    while sum(piece.columns() for piece in summon) > BOARD_COLUMNS:
+        summon.pop()
+    return summon
 
 
 def regular(seed, heroes, weapons, count):
@@ -42,7 +53,7 @@ def regular(seed, heroes, weapons, count):
 
     rhythm = itertools.chain(OPENING, itertools.chain.from_iterable(_deck(BARS, dice)))
     for kinds in itertools.islice(rhythm, count):
-        script.append([draw(kind) for kind in kinds])
+        script.append(_fitted([draw(kind) for kind in kinds]))
     return script
 
 

@@ -31,9 +31,14 @@ class Piece(NamedTuple):
     def __str__(self):
         return f"{self.name} {self.level}" if self.level else self.name
 
+    def offsets(self):
+        return FOOTPRINTS["Cell"][self.level] if self.name == "Cell" else FOOTPRINTS[self.name]
+
     def cells(self):
-        footprint = FOOTPRINTS[self.name]
-        return 1 + len(footprint[self.level] if self.name == "Cell" else footprint)
+        return 1 + len(self.offsets())
+
+    def columns(self):
+        return 1 + max((x for x, _ in self.offsets()), default=0)
 
 
 def fill_time(weapon):

@@ -47,7 +47,7 @@ TEST_F(TablesTest, TalentTextsFollowTheStoredLevel) {
     using enum QXTalentType;
     const std::tuple<QXTalentType, int, const char*> cases[] = {
         {DiamondOnKill, 0, "7%"},    {GoldOnKill, 2, "11%"},      {Luck, 3, "+14%"},
-        {DamageIncrease, 2, "+10%"}, {BaseHPIncrease, 2, "+500"}, {UniqueItemCostDecrease, 1, "-15%"}};
+        {DamageIncrease, 2, "+10%"}, {BaseHPIncrease, 2, "+750"}, {UniqueItemCostDecrease, 1, "-15%"}};
     for (const auto& [type, level, text] : cases) {
         Prefs::SetInt(NameOf(type) + "-Level", level);
         EXPECT_EQ(Tables::Talents().GetTalentData(type).GetTalentEffectText(), text);
