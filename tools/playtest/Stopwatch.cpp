@@ -29,10 +29,12 @@ void Stopwatch::BeginFrame() {
 
 void Stopwatch::EndFrame(int drawCallCount) {
     const float milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - _frameStart).count();
-    if (Scenes::CurrentPath() == _sceneAtFrameStart)
-        _frameMilliseconds.push_back(milliseconds);
+    if (Scenes::CurrentPath() != _sceneAtFrameStart)
+        _changingFrame = milliseconds;
+    else if (_changingFrame)
+        _longestSceneChange = std::max(_longestSceneChange, *std::exchange(_changingFrame, {}) + milliseconds);
     else
-        _longestSceneChange = std::max(_longestSceneChange, milliseconds);
+        _frameMilliseconds.push_back(milliseconds);
     _mostDrawCalls = std::max(_mostDrawCalls, drawCallCount);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@ private:
     bool _draws;
     Clock::time_point _frameStart;
     std::string _sceneAtFrameStart;
-    /// Without the frames that change the scene.
+    /// Without the scene changes.
     std::vector<float> _frameMilliseconds;
+    /// A scene change is two frames: the one that builds the scene, and the one that starts it.
+    std::optional<float> _changingFrame;
     float _longestSceneChange = 0.f;
     int _mostDrawCalls = 0;
 };

@@ -3,9 +3,9 @@
 namespace Engine {
 namespace {
 
-/// A page takes 16 MiB. Only screens beyond 1080 by 1920, whose art is that much larger, get more than the least.
-constexpr int LeastPageCount = 3;
-constexpr int ScreenPixelsPerPage = 1080 * 1920 / LeastPageCount;
+/// A page takes 16 MiB. Large screens, whose art is that much larger, get more than the least.
+constexpr int LeastPageCount = 2;
+constexpr int ScreenPixelsPerPage = 1080 * 1920 / 2;
 
 /// An opaque quad of this share of the screen saves more by not blending than its own draw call costs.
 constexpr float LargeQuadShare = 0.2f;
@@ -25,7 +25,7 @@ void Batcher::Draw(const DrawList& list) {
 }
 
 void Batcher::FitAtlasTo(Vec2i screenSize) {
-    const int pageCount = std::max(LeastPageCount, screenSize.x * screenSize.y / ScreenPixelsPerPage);
+    const int pageCount = LeastPageCount + screenSize.x * screenSize.y / ScreenPixelsPerPage;
     if (pageCount != _atlas.PageCount())
         _atlas.SetPageCount(pageCount);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/core/DruneCore.h"
 #include "framework/shop/ShopClock.h"
@@ -13,6 +14,14 @@ namespace Drune {
 namespace {
 
 using PurchaseMethod = ShopOfferConfig::PurchaseMethod;
+
+constexpr double DoubleTapSeconds = 0.4;
+
+/// Kept outside the cards, since a purchase replaces the card between the two taps.
+struct {
+    std::string OfferID;
+    double RealTime = 0.0;
+} lastTap;
 
 void ShowIcon(Ref<Image> image, const std::string& spriteName) {
     if (image)
@@ -140,6 +149,13 @@ Routine ShopOfferUI::CountDown() {
         co_await RealSeconds(1.f);
     } while (--currentRemainingTime > 0);
     ShopController::ReBuildShop();
+}
+
+void ShopOfferUI::OnBuyButtonTapped() {
+    if (lastTap.OfferID == Config->OfferID && Time::PreciseRealNow() - lastTap.RealTime < DoubleTapSeconds)
+        return;
+    lastTap = {Config->OfferID, Time::PreciseRealNow()};
+    OnBuyButtonClicked(false);
 }
 
 // The countdown goes on: the purchase may be cancelled, and one that succeeds replaces this card.

@@ -33,6 +33,8 @@ public:
     std::optional<ShopOfferConfig> Config;
 
     virtual void Setup(const ShopOfferConfig& config);
+    /// A double tap counts as one click.
+    void OnBuyButtonTapped();
     virtual void OnBuyButtonClicked(bool free);
     void TrackRewardedAdAvailability();
     void OnRewardedAdChanged(bool available);

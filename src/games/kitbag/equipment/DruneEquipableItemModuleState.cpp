@@ -30,6 +30,8 @@ void DruneEquipableItemModuleState::LoadInventoryState(const DruneEquipableItemM
         ClampNumbers(mod);
     } catch (const RecordError& error) {
         Log::Warning("[Equipment] The stored equipment is unreadable; using the default. {}", error.what());
+        // The next change writes over it.
+        Store::SetString(std::string(StoreKey) + "-unreadable", text);
         LoadDefaultState(mod);
     }
 }

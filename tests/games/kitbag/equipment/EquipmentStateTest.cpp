@@ -44,6 +44,7 @@ TEST_F(EquipmentStateTest, EmptyOrUnreadableTextGivesTheDefaultAndIsNotOverwritt
         EXPECT_EQ(state.FindCategory("walls")->CurrentLevel, 1);
         EXPECT_EQ(state.EquippedItems, Kinds{});
         EXPECT_EQ(Store::GetString(State::StoreKey), text);
+        EXPECT_EQ(Store::GetString(std::string(State::StoreKey) + "-unreadable"), text);
     }
     EXPECT_EQ(CountLogged("unreadable"), 3);
 }

@@ -15,7 +15,7 @@ constexpr float SpinnerDegreesPerSecond = -360.f;
 constexpr int WideCardItemCount = 3;
 
 void WireBuyButton(ShopOfferUI& card, const ButtonParts& buy) {
-    buy.Control.ClickAction = Call(card, &ShopOfferUI::OnBuyButtonClicked, false);
+    buy.Control.ClickAction = Call(card, &ShopOfferUI::OnBuyButtonTapped);
     card.BuyButton = buy.Root;
     card.PriceText = buy.Price;
     card.CurrencyIcon = buy.Icon;
