@@ -28,6 +28,7 @@ using Card = DruneEquipableItem;
 
 constexpr double RevealSeconds = 4.0;
 constexpr double FlightSeconds = 1.0;
+constexpr double CardPopSeconds = 0.05;
 constexpr int MostUnpaidPurchases = 5;
 
 /// Buys for as long as the step finds something to buy. A few things are free, but never many in a row.
@@ -81,15 +82,22 @@ int CopiesOf(const DruneEquipableItemSlotEntry& kind) {
     return Equipment().State.FindEntry(kind.ItemConfigID, kind.RarityIndex)->Amount;
 }
 
-void Merge(Hands& hands, const DruneEquipableItemSlotEntry& kind) {
+/// Waits for the cards to pop in one by one, and puts back whatever was left picked.
+void OpenMergeView(Hands& hands) {
     hands.TapButton("MergeViewButton");
+    hands.Wait(CardPopSeconds * Equipment().PageUI->MergeItemContainer->ChildCount());
+    for (const Ref<DruneMergeSlotUI>& slot : Equipment().PageUI->MergeItemSlots)
+        hands.Tap(slot->SlotCardContainer->Object().GetInChildren<Card>());
+}
+
+void Merge(Hands& hands, const DruneEquipableItemSlotEntry& kind) {
+    OpenMergeView(hands);
     for (int picks = 0; picks < DruneEquipableItemModuleState::CopiesPerMerge; ++picks)
         if (Card* card = Card::FindUnder(*Equipment().PageUI->MergeItemContainer, kind))
             hands.ScrollToAndTap(card);
     hands.Wait(FlightSeconds);
     hands.TapButton("MergeButton");
     hands.Wait(FlightSeconds);
-    hands.TapButton("CastleViewButton");
 }
 
 int LevelOf(const Card& card) {
@@ -155,6 +163,7 @@ void Spending::ImproveCastle(Hands& hands) {
             Merge(hands, *kind);
             return CopiesOf(*kind) < before;
         });
+    hands.TapButton("CastleViewButton");
     hands.TapButton("AutoEquipButton");
     hands.Wait(FlightSeconds);
     KeepBuying("a level of equipment", [&hands] {
