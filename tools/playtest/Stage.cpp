@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/host/LogText.h"
+#include "engine/scene/Scenes.h"
 #include "engine/store/StoreFile.h"
 #include "publisher/local/Answers.h"
 #include "publisher/local/ReportLog.h"
@@ -62,7 +63,7 @@ void Stage::StepTimed() {
     OffscreenScreen* screen = Timing->Draws() ? &Screen() : nullptr;
     Timing->BeginFrame();
     _application->Step(Time::FrameStep);
-    if (screen)
+    if (screen && !Scenes::HasJustChanged())
         screen->DrawFrame();
     Timing->EndFrame(screen ? screen->DrawCallCount() : 0);
 }

@@ -22,14 +22,9 @@ long MebibytesOf(std::string_view field) {
 
 } // namespace
 
-void Stopwatch::BeginFrame() {
-    _sceneAtFrameStart = Scenes::CurrentPath();
-    _frameStart = Clock::now();
-}
-
 void Stopwatch::EndFrame(int drawCallCount) {
     const float milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - _frameStart).count();
-    if (Scenes::CurrentPath() != _sceneAtFrameStart)
+    if (Scenes::HasJustChanged())
         _changingFrame = milliseconds;
     else if (_changingFrame)
         _longestSceneChange = std::max(_longestSceneChange, *std::exchange(_changingFrame, {}) + milliseconds);

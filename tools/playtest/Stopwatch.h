@@ -14,7 +14,7 @@ public:
 
     /// Whether each frame is to be drawn, as in a window.
     bool Draws() const { return _draws; }
-    void BeginFrame();
+    void BeginFrame() { _frameStart = Clock::now(); }
     void EndFrame(int drawCallCount);
     std::string Summary() const;
 
@@ -23,7 +23,6 @@ private:
 
     bool _draws;
     Clock::time_point _frameStart;
-    std::string _sceneAtFrameStart;
     /// Without the scene changes.
     std::vector<float> _frameMilliseconds;
     /// A scene change is two frames: the one that builds the scene, and the one that starts it.

@@ -64,10 +64,9 @@ const AtlasSlot* Atlas::Add(const Picture& picture, const Bitmap& bitmap) {
         const std::optional<Vec2i> corner = _pages[std::size_t(page)]->Reserve(bitmap.Size + 2 * Padding);
         if (!corner)
             continue;
-        const Bitmap padded = Padded(bitmap);
-        _device.Upload(page, *corner, padded);
+        _device.Upload(page, *corner, Padded(bitmap));
         const Vec2 bottomLeft = *corner + Padding + Vec2i(0, bitmap.Size.y), span(bitmap.Size.x, -bitmap.Size.y);
-        picture._slot = {_generation, page, bottomLeft / float(PageSize), span / float(PageSize), IsOpaque(padded)};
+        picture._slot = {_generation, page, bottomLeft / float(PageSize), span / float(PageSize), IsOpaque(bitmap)};
         return &picture._slot;
     }
     return nullptr;

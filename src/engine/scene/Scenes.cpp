@@ -16,6 +16,7 @@ struct State {
     std::string CurrentPath;
     std::string PendingPath;
     double LoadTime = 0.0;
+    int LoadFrame = -1;
     bool IsHeld = false;
     Event<const std::string&> Loaded;
 };
@@ -40,26 +41,52 @@ void DropAbandonedPrototypes() {
 
 } // namespace
 
-void Register(std::string path, Builder build) { TheState().Builders[std::move(path)] = std::move(build); }
-bool IsRegistered(std::string_view path) { return TheState().Builders.contains(path); }
+void Register(std::string path, Builder build) {
+    TheState().Builders[std::move(path)] = std::move(build);
+}
+bool IsRegistered(std::string_view path) {
+    return TheState().Builders.contains(path);
+}
 
-void Load(std::string_view path) { Request(path, false); }
-void LoadHeld(std::string_view path) { Request(path, true); }
-void ActivateHeld() { TheState().IsHeld = false; }
+void Load(std::string_view path) {
+    Request(path, false);
+}
+void LoadHeld(std::string_view path) {
+    Request(path, true);
+}
+void ActivateHeld() {
+    TheState().IsHeld = false;
+}
 
-const std::string& CurrentPath() { return TheState().CurrentPath; }
-float SecondsSinceLoad() { return float(Time::PreciseNow() - TheState().LoadTime); }
-Event<const std::string&>& OnLoaded() { return TheState().Loaded; }
+const std::string& CurrentPath() {
+    return TheState().CurrentPath;
+}
+float SecondsSinceLoad() {
+    return float(Time::PreciseNow() - TheState().LoadTime);
+}
+Event<const std::string&>& OnLoaded() {
+    return TheState().Loaded;
+}
 
-SceneObject& Root() { return *TheState().Current; }
-SceneObject& PersistentRoot() { return *TheState().Persistent; }
-SceneObject& PrototypeRoot() { return *TheState().Prototypes; }
+SceneObject& Root() {
+    return *TheState().Current;
+}
+SceneObject& PersistentRoot() {
+    return *TheState().Persistent;
+}
+SceneObject& PrototypeRoot() {
+    return *TheState().Prototypes;
+}
 
 void KeepAcrossScenes(SceneObject& object) {
     if (object.Parent())
         KeepAcrossScenes(*object.Parent());
     else
         object.SetParent(PersistentRoot(), false);
+}
+
+bool HasJustChanged() {
+    return TheState().LoadFrame == Time::FrameCount();
 }
 
 void ApplyPendingChange() {
@@ -70,6 +97,7 @@ void ApplyPendingChange() {
     Lifecycle::DestroyChildrenNow(Root());
     DropAbandonedPrototypes();
     state.CurrentPath = path;
+    state.LoadFrame = Time::FrameCount();
     state.LoadTime = Time::PreciseNow();
     Guarded([&] { BuildTree([&] { state.Builders.at(path)(Root()); }); });
     Guarded([&] { state.Loaded.Raise(path); });

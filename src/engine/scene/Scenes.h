@@ -49,6 +49,8 @@ std::vector<T*> FindAll(Search search = Search::ActiveOnly) {
     return matches;
 }
 
+/// Whether this frame changed the scene. It is not fit to be shown before it has started, in the next frame.
+bool HasJustChanged();
 void ApplyPendingChange();
 /// Destroys every object, the persistent ones last.
 void UnloadAll();

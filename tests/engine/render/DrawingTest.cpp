@@ -121,6 +121,26 @@ TEST_F(DrawingTest, VariantsTintFlashAndClipReachTheScreenInOneDrawCall) {
     EXPECT_EQ(Flag().Point("tip"), Vec2(1.f));
 }
 
+TEST_F(DrawingTest, AFrameWithMoreArtThanTheAtlasHoldsIsStillDrawnWhole) {
+    constexpr int Stripes = 5;
+    for (int i = 0; i < Stripes; ++i) {
+        // Each takes a page, and paints one stripe of the screen.
+        WriteContent(
+            fmt::format("test/large{}.svg", i),
+            fmt::format(R"(<svg viewBox="0 0 1200 1200"><rect x="{}" width="20" height="1200" fill="#f00"/></svg>)",
+                        590 + 40 * i));
+        NewObject().Add<SpriteRenderer>(fmt::format("test/large{}", i));
+    }
+    OffscreenScreen screen;
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap picture = screen.Capture();
+        for (int i = 0; i < Stripes; ++i) {
+            EXPECT_EQ(Seen(picture, {2.f * float(i), 0.f}), RedPixel) << i;
+            EXPECT_EQ(Seen(picture, {2.f * float(i) + 1.f, 0.f}), BlackPixel) << i;
+        }
+    }
+}
+
 TEST_F(DrawingTest, ArtIsRasterisedForTheSizeAtWhichItIsShown) {
     NewObject().Add<SpriteRenderer>(Flag());
     for (const int zoom : {1, 4}) {

@@ -10,12 +10,23 @@ namespace {
 
 constexpr Pixel Magenta{255, 0, 255, 255};
 
-void CopyPremultiplied(const Pixel* from, int count, Pixel* to) {
-    for (const Pixel* end = from + count; from != end; ++from, ++to) {
-        const int alpha = from->A;
-        *to = {std::uint8_t((from->R * alpha + 127) / 255), std::uint8_t((from->G * alpha + 127) / 255),
-               std::uint8_t((from->B * alpha + 127) / 255), from->A};
+Pixel Premultiplied(Pixel pixel) {
+    const auto scaled = [alpha = pixel.A](std::uint8_t value) { return std::uint8_t((value * alpha + 127) / 255); };
+    return {scaled(pixel.R), scaled(pixel.G), scaled(pixel.B), pixel.A};
+}
+
+Bitmap CopyPremultiplied(const SDL_Surface& surface, Vec2i size) {
+    Bitmap bitmap;
+    bitmap.Size = size;
+    bitmap.Pixels.reserve(std::size_t(size.x * size.y));
+    for (int y = 0; y < size.y; ++y) {
+        const Pixel* row = static_cast<const Pixel*>(surface.pixels) + y * surface.pitch / int(sizeof(Pixel));
+        bitmap.Pixels.insert(bitmap.Pixels.end(), row, row + size.x);
     }
+    for (Pixel& pixel : bitmap.Pixels)
+        if (pixel.A < 255)
+            pixel = Premultiplied(pixel);
+    return bitmap;
 }
 
 } // namespace
@@ -28,11 +39,7 @@ Bitmap RasteriseSvg(std::string_view svg, Vec2i size) {
         Log::WriteOnce(LogLevel::Error, fmt::format("A drawing cannot be rasterised: {}", IMG_GetError()));
         return Bitmap(size, Magenta);
     }
-    Bitmap bitmap(glm::min(size, Vec2i(surface->w, surface->h)));
-    for (int y = 0; y < bitmap.Size.y; ++y)
-        CopyPremultiplied(static_cast<const Pixel*>(surface->pixels) + y * surface->pitch / int(sizeof(Pixel)),
-                          bitmap.Size.x, &bitmap.At(0, y));
-    return bitmap;
+    return CopyPremultiplied(*surface, glm::min(size, Vec2i(surface->w, surface->h)));
 }
 
 } // namespace Engine

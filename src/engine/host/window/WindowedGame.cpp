@@ -8,6 +8,7 @@
 #include "engine/host/window/FramePacer.h"
 #include "engine/host/window/SystemHost.h"
 #include "engine/host/window/Window.h"
+#include "engine/scene/Scenes.h"
 
 #include <SDL.h>
 
@@ -75,6 +76,8 @@ void WindowedGame::RunFrame(float seconds) {
     _host.Audio().FinishOpening();
     Time::SkipRealTime(std::max(seconds - LongestFrame, 0.f));
     _application.Step(std::min(seconds, LongestFrame));
+    if (Scenes::HasJustChanged())
+        return;
     Guarded([this] { _screen.DrawFrame(); });
     _window.Present();
 }
