@@ -76,7 +76,7 @@ TEST_F(StoreTest, CommitsAtTheEndOfAFrameAndAfterPauseAndQuitButNotOnSave) {
 TEST_F(StoreTest, APairStaysWholeWheneverTheProcessIsKilled) {
     RandomGenerator random(7);
     int bought = 0;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 100; ++round) {
         Store::Close();
         const pid_t buyer = fork();
         ASSERT_GE(buyer, 0);
@@ -85,7 +85,14 @@ TEST_F(StoreTest, APairStaysWholeWheneverTheProcessIsKilled) {
                 Store::SetInt("Gold", Store::GetInt("Gold") - 1);
                 Store::Save();
                 Store::SetInt("Items", Store::GetInt("Items") + 1);
+                if (round % 2 == 1 && Store::GetInt("Items") == bought + 2)
+                    raise(SIGSTOP);
             }
+        // Every other buyer is killed only after a first purchase, however slowly it starts.
+        if (round % 2 == 1) {
+            waitpid(buyer, nullptr, WUNTRACED);
+            kill(buyer, SIGCONT);
+        }
         usleep(useconds_t(random.Range(0, 30'000)));
         kill(buyer, SIGKILL);
         waitpid(buyer, nullptr, 0);

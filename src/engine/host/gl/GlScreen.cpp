@@ -44,3 +44,10 @@ int GlScreen::DrawCallCount() const {
 }
 
 } // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded to the end. Once unloaded, all that its statics held would count as leaked, by no name.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
