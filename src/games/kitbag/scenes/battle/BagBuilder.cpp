@@ -71,7 +71,7 @@ QXInputManager& AddInput(SceneObject& bag) {
 /// Returns the label of the amount, and that of the change under it.
 std::pair<Ref<Label>, Ref<Label>> AddTotal(SceneObject& pill, std::string name, const std::string& icon, float x) {
     RectTransform& total = AddBox(pill, std::move(name), At({x, 0.f}, {TotalSpacing, PowerPanelSize.y}));
-    AddIcon(total, "Icon", At({-76.f, 0.f}, Vec2(64.f)), "kitbag/art/icons/" + icon);
+    AddIcon(total, "Icon", At({-84.f, 0.f}, Vec2(64.f)), "kitbag/art/icons/" + icon);
     Label& amount = AddLabel(total, "Amount", At({40.f, 0.f}, {160.f, 70.f}), "0", Styles::Number.Sized(50.f));
     Label& change = AddLabel(total, "Change", At({40.f, -68.f}, {240.f, 64.f}), "", Styles::Number.Sized(50.f));
     change.Object().SetActive(false);

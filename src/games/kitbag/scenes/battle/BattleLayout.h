@@ -27,8 +27,8 @@ inline constexpr Vec3 CastlePosition{0.2f, 35.f, 0.f};
 /// The middle of the belt.
 inline constexpr float ConveyorY = 29.2f;
 
-/// The grid shrinks towards this point for the battle.
-inline constexpr Vec3 GridPivot{CenterX, 28.f, 0.f};
+/// The grid shrinks towards this point for the battle: its top edge, which so stays clear of the power panel.
+inline constexpr Vec3 GridPivot{CenterX, 25.4f, 0.f};
 /// The bottom left corner of the 8 by 6 grid in preparation, in the world.
 inline constexpr Vec3 GridOrigin{0.f, 7.4f, 0.f};
 inline constexpr Vec3 PowerPanelPosition{CenterX, 27.f, 0.f};

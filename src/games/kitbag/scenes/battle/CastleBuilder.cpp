@@ -13,7 +13,7 @@ namespace Kitbag {
 namespace {
 
 // From the ground under the keep.
-constexpr Vec3 HealthBarPosition{0.7f, -1.4f, 0.f};
+constexpr Vec3 HealthBarPosition{0.8f, -1.4f, 0.f};
 constexpr Vec3 HealTextPosition{1.f, 8.f, 0.f};
 constexpr Vec3 ParatrooperStart{9.f, 38.f, 0.f};
 constexpr Vec3 ParatrooperLanding{11.f, 5.f, 0.f};
@@ -58,7 +58,7 @@ void AddDamageFeedback(QXCastle& castle) {
     // A besieged castle is hit all the time, and must not turn into a white shape.
     castle._hitFlash->_flashMaxValue = 0.45f;
     castle._healthBar = FeedbackTemplates::AddHealthBar(
-        castle.Object(), {.position = HealthBarPosition, .size = {6.8f, 1.2f}, .fontSize = 0.9f});
+        castle.Object(), {.position = HealthBarPosition, .size = {7.2f, 1.5f}, .fontSize = 0.9f});
     castle.HealthBar().SetActive(false);
 }
 

@@ -25,8 +25,9 @@ constexpr float OutlineZ = -0.04f;
 constexpr float PictureZ = -0.06f;
 constexpr float NumberZ = -0.08f;
 
-/// A weapon's flying copy is this many times as large as its visual is locally; the holder undoes that.
-constexpr float HolderScale = 3.f;
+/// A weapon's flying copy is three times as large as its visual is locally. The holder more than undoes that, so that
+/// the copies do not bury a full bag.
+constexpr float HolderScale = 5.f;
 /// The plate of a weapon that has not filled yet.
 constexpr Color UnfilledTint = Color::Hex(0x777a9c);
 constexpr Color TouchingTint = Color::Hex(0x4dff6a);
@@ -41,7 +42,9 @@ Sprite PlateOf(const IPlaceable& piece) {
     return BagSprite(key);
 }
 
-Sprite AtLevel(Sprite sprite, int level) { return sprite.With(Format("level{0}", level)); }
+Sprite AtLevel(Sprite sprite, int level) {
+    return sprite.With(Format("level{0}", level));
+}
 
 /// The visuals turn and swell about the middle of the footprint.
 template <class Backpack>

@@ -95,7 +95,7 @@ DruneMergeSlotUI& AddMergeSlot(RectTransform& parent, std::string name, const Sp
 
 void AddMergeSlots(PageUI& page, RectTransform& showcase) {
     constexpr Vec2 ResultPosition{0.f, 215.f};
-    AddRays(showcase, "Rays", At(ResultPosition, Vec2(480.f)), Palette::Gold.WithAlpha(0.5f));
+    AddRays(showcase, "Rays", At(ResultPosition, Vec2(400.f)), Palette::Gold.WithAlpha(0.5f));
     page.MergeResultSlot =
         AddMergeSlot(showcase, "MergeResult", At(ResultPosition, Vec2(230.f)), "kitbag/art/icons/star");
     AddIcon(showcase, "Arrow", At({0.f, 62.f}, {50.f, 72.f}), Skin("arrow")).Object().SetLocalRotation(RotationZ(90.f));

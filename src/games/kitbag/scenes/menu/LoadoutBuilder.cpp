@@ -23,7 +23,7 @@ void ChooseSkins(QXLoadoutCard& card) {
     card._grayFillBar = Skin("bar-hued", Hue::Grey);
     card._normalUnlockedBG = Skin("card", Hue::Blue);
     card._upgradeableUnlockedBG = Skin("card", Hue::Green);
-    card._normalWeaponBG = Skin("well");
+    card._normalWeaponBG = Skin("card", Hue::Grey);
     card._upgradeableWeaponBG = Skin("card@gold");
 }
 
