@@ -31,12 +31,16 @@ void QXPreFSPopup::Show(std::function<void(bool)> resultCallback) {
     _priceText->SetText(Publisher::Services::Current().GetLocalizedPrice(_noAdsOfferId));
     for (const Ref<Transform>& part : _popupTransforms)
         part->SetLocalScale(0.f);
-    FadeTo(_pendingFade, 1.f, FadeSeconds).From(0.f).OnComplete(Call(*this, &QXPreFSPopup::PopInParts));
+    // In real time: the settings may pause the game just now, and cannot be closed from under this popup.
+    FadeTo(_pendingFade, 1.f, FadeSeconds).From(0.f).RealTime().OnComplete(Call(*this, &QXPreFSPopup::PopInParts));
 }
 
 void QXPreFSPopup::PopInParts() {
     for (std::size_t i = 0; i < _popupTransforms.size(); ++i)
-        ScaleTo(_popupTransforms[i], 1.f, PopSeconds).With(Ease::OutBack).Delay(float(i) * SecondsBetweenParts);
+        ScaleTo(_popupTransforms[i], 1.f, PopSeconds)
+            .With(Ease::OutBack)
+            .RealTime()
+            .Delay(float(i) * SecondsBetweenParts);
 }
 
 void QXPreFSPopup::OnPurchaseNoAdsClicked() {
