@@ -3,16 +3,14 @@
 namespace Widgets {
 namespace {
 
-ScrollParts MakeScrolling(RectTransform& content, Axis axis, Insets padding) {
+ScrollParts MakeScrolling(RectTransform& content, Insets padding) {
     RectTransform& root = *content.Parent()->AsRect();
-    content.SetPivot(axis == Vertical ? Anchor::Top : Anchor::Left).SetAnchoredPosition(Vec2(0.f));
+    content.SetPivot(Anchor::Top).SetAnchoredPosition(Vec2(0.f));
     content.Get<LayoutGroup>()->SetPadding(padding);
-    content.Add<SizeFitter>(axis == Vertical ? Fit::Height : Fit::Width);
+    content.Add<SizeFitter>(Fit::Height);
     root.Add<ClipMask>();
     auto& view = root.Add<ScrollView>();
     view.Content = content;
-    view.IsVertical = axis == Vertical;
-    view.IsHorizontal = axis == Horizontal;
     return {root, view, content};
 }
 
@@ -40,19 +38,13 @@ RectTransform& FitHeight(RectTransform& group) {
 
 ScrollParts AddScrollList(SceneObject& parent, std::string name, const Spot& spot, float spacing, Insets padding) {
     RectTransform& root = AddBox(parent, std::move(name), spot);
-    return MakeScrolling(AddColumn(root, "Content", TopBand(0.f, 0.f), spacing, Anchor::Top), Vertical, padding);
-}
-
-ScrollParts AddScrollRow(SceneObject& parent, std::string name, const Spot& spot, float spacing, Insets padding) {
-    RectTransform& root = AddBox(parent, std::move(name), spot);
-    const Spot leftEdge = Share(Anchor::BottomLeft, Anchor::TopLeft);
-    return MakeScrolling(AddRow(root, "Content", leftEdge, spacing, Anchor::Left), Horizontal, padding);
+    return MakeScrolling(AddColumn(root, "Content", TopBand(0.f, 0.f), spacing, Anchor::Top), padding);
 }
 
 ScrollParts AddScrollGrid(SceneObject& parent, std::string name, const Spot& spot, const GridShape& shape,
                           Insets padding) {
     RectTransform& root = AddBox(parent, std::move(name), spot);
-    return MakeScrolling(AddGrid(root, "Content", TopBand(0.f, 0.f), shape), Vertical, padding);
+    return MakeScrolling(AddGrid(root, "Content", TopBand(0.f, 0.f), shape), padding);
 }
 
 } // namespace Widgets

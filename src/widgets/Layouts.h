@@ -32,8 +32,6 @@ struct ScrollParts {
 
 ScrollParts AddScrollList(SceneObject& parent, std::string name, const Spot& spot, float spacing = 24.f,
                           Insets padding = Insets::All(20.f));
-ScrollParts AddScrollRow(SceneObject& parent, std::string name, const Spot& spot, float spacing = 24.f,
-                         Insets padding = Insets::All(20.f));
 ScrollParts AddScrollGrid(SceneObject& parent, std::string name, const Spot& spot, const GridShape& shape,
                           Insets padding = Insets::All(20.f));
 

@@ -73,10 +73,6 @@ DateTime DateTime::ToLocalTime() const {
     return _kind == DateTimeKind::Local ? *this : DateTime(_ticks, DateTimeKind::Local) + UtcOffset();
 }
 
-DateTime DateTime::ToUniversalTime() const {
-    return _kind == DateTimeKind::Utc ? *this : DateTime(_ticks, DateTimeKind::Utc) - UtcOffset();
-}
-
 std::optional<DateTime> DateTime::FromBinary(std::int64_t packed) {
     const std::int64_t ticks = packed & ((std::int64_t(1) << 62) - 1);
     if (ticks > MaxTicks)

@@ -32,6 +32,4 @@ void EventBase::Clear() {
             listener->HasLeft = true;
 }
 
-bool EventBase::HasListeners() const { return _listeners && std::ranges::any_of(*_listeners, &Listener::IsListening); }
-
 } // namespace Engine

@@ -24,7 +24,6 @@ public:
     /// Removes every listener of that owner.
     void Unsubscribe(const Tracked* owner);
     void Clear();
-    bool HasListeners() const;
 
 protected:
     using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;

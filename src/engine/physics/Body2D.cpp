@@ -40,10 +40,6 @@ void Body2D::ApplyMass() {
     _body->SetMassData(&data);
 }
 
-float Body2D::LinearDamping() const {
-    return _body->GetLinearDamping();
-}
-
 void Body2D::SetLinearDamping(float damping) {
     _body->SetLinearDamping(damping);
 }

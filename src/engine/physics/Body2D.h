@@ -16,7 +16,6 @@ public:
 
     float Mass() const;
     void SetMass(float mass);
-    float LinearDamping() const;
     void SetLinearDamping(float damping);
     bool IsKinematic() const;
     /// Forces and collisions do not move a kinematic body. Changing over stops it.

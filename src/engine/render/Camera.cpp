@@ -28,11 +28,6 @@ Rect Camera::PixelRect() const {
     return {glm::round(area.Min + Vec2(0.f, bar)), glm::round(area.Max - Vec2(0.f, bar))};
 }
 
-float Camera::Aspect() const {
-    const Vec2 size = PixelRect().Size();
-    return size.x / std::max(size.y, 1.f);
-}
-
 float Camera::PixelsPerUnit() const {
     const Vec2 pixels = glm::max(PixelRect().Size(), Vec2(1.f));
     const float halfHeight = IsOrthographic ? OrthographicSize : std::tan(glm::radians(FieldOfView) / 2.f);

@@ -27,7 +27,6 @@ public:
     static Camera* Main();
 
     Rect PixelRect() const;
-    float Aspect() const;
 
     /// z is the distance in front of the camera, in both directions.
     Vec3 WorldToScreen(Vec3 point) const;

@@ -24,7 +24,6 @@ public:
     /// From this system alone, at once.
     void Emit(int count);
 
-    bool IsEmitting() const { return _isEmitting; }
     /// Whether this system or one below it still emits or has particles.
     bool IsPlaying() const;
     int ParticleCount() const { return int(_particles.size()); }

@@ -56,10 +56,6 @@ SpriteBorder Sprite::Border() const {
     return Art().Document().Border;
 }
 
-bool Sprite::HasPoint(std::string_view name) const {
-    return Art().Document().Points.Contains(std::string(name));
-}
-
 Vec2 Sprite::Point(std::string_view name) const {
     const SvgDocument& document = Art().Document();
     const Vec2* point = document.Points.Find(std::string(name));

@@ -53,7 +53,6 @@ public:
     /// In SVG units.
     SpriteBorder Border() const;
     bool HasBorder() const { return Border() != SpriteBorder{}; }
-    bool HasPoint(std::string_view name) const;
     /// A named point in world units from the pivot, y up; the pivot itself when there is no such point.
     Vec2 Point(std::string_view name) const;
 

@@ -18,7 +18,6 @@ struct State {
     double LoadTime = 0.0;
     int LoadFrame = -1;
     bool IsHeld = false;
-    Event<const std::string&> Loaded;
 };
 
 State& TheState() {
@@ -64,9 +63,6 @@ const std::string& CurrentPath() {
 float SecondsSinceLoad() {
     return float(Time::PreciseNow() - TheState().LoadTime);
 }
-Event<const std::string&>& OnLoaded() {
-    return TheState().Loaded;
-}
 
 SceneObject& Root() {
     return *TheState().Current;
@@ -100,7 +96,6 @@ void ApplyPendingChange() {
     state.LoadFrame = Time::FrameCount();
     state.LoadTime = Time::PreciseNow();
     Guarded([&] { BuildTree([&] { state.Builders.at(path)(Root()); }); });
-    Guarded([&] { state.Loaded.Raise(path); });
 }
 
 void UnloadAll() {

@@ -24,8 +24,6 @@ void ActivateHeld();
 const std::string& CurrentPath();
 /// In game time.
 float SecondsSinceLoad();
-/// Raised with the path once a new scene has woken, before anything in it starts.
-Event<const std::string&>& OnLoaded();
 
 /// Holds the top of the current scene: `Scenes::Root().AddChild("Name")` makes a new object.
 SceneObject& Root();

@@ -35,7 +35,6 @@ public:
     Vec2 Alignment() const { return _alignment; }
     Label& SetAlignment(Vec2 alignment) { return ChangeFit(_alignment, alignment); }
     /// Otherwise each paragraph takes the direction of its first letter.
-    bool IsRightToLeft() const { return _isRightToLeft; }
     Label& SetRightToLeft(bool rightToLeft) { return ChangeShape(_isRightToLeft, rightToLeft); }
 
     /// In ems; the drop edge grows with it, and 0 leaves both out.

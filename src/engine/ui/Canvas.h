@@ -40,8 +40,6 @@ public:
     /// The outermost canvas around this one, or this one.
     const Canvas& Root() const;
     bool IsOverlay() const { return Root()._space == CanvasSpace::Overlay; }
-    /// Pixels (or world units) to a canvas unit.
-    float ScaleFactor() const { return Root().Object().WorldScale().x; }
     /// Sizes an outermost overlay for the screen; every frame does so too.
     void FitToScreen();
 

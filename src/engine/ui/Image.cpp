@@ -20,11 +20,6 @@ void Image::SetSprite(Sprite sprite) {
         MarkLayoutDirty();
 }
 
-void Image::SetNativeSize() {
-    if (_sprite)
-        GetRect().SetSize(_sprite.CanvasSize());
-}
-
 float Image::PreferredSize(Axis axis) const {
     return _sprite ? _sprite.CanvasSize()[axis] : 0.f;
 }

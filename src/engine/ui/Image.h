@@ -32,8 +32,6 @@ public:
     /// Held within 0 and 1; NaN counts as 0.
     void SetFillAmount(float amount) { _fillAmount = amount > 0.f ? std::min(amount, 1.f) : 0.f; }
 
-    /// Gives the rectangle the size at which the sprite was drawn.
-    void SetNativeSize();
     float PreferredSize(Axis axis) const override;
 
 private:

@@ -21,7 +21,6 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
-    bool IsEditing() const { return _isEditing; }
 
     bool TakesPresses() const override { return true; }
     void OnPointerDown(const PointerEvent&) override;
