@@ -5,7 +5,9 @@
 
 namespace Publisher {
 
-void Services::RegisterContent() { ProductTable::Register(); }
+void Services::RegisterContent() {
+    ProductTable::Register();
+}
 
 Services& Services::Current() {
     static Ref<LocalServices> services;

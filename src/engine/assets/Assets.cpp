@@ -45,10 +45,13 @@ void* Untyped::Find(std::string_view path, std::type_index type) {
 }
 
 void Untyped::ThrowMissing(std::string_view path) {
-    throw std::runtime_error(fmt::format("The asset \"{}\" is {}.", path, Exists(path) ? "of another type" : "not registered"));
+    throw std::runtime_error(
+        fmt::format("The asset \"{}\" is {}.", path, Exists(path) ? "of another type" : "not registered"));
 }
 
-bool Exists(std::string_view path) { return EntryAt(path) != nullptr; }
+bool Exists(std::string_view path) {
+    return EntryAt(path) != nullptr;
+}
 
 std::vector<std::string> Paths() {
     return PathsWhere([](std::string_view, const Entry&) { return true; });
@@ -60,7 +63,8 @@ std::vector<std::string> PathsIn(std::string_view folder) {
 }
 
 std::vector<std::string> PathsLabelled(std::string_view label) {
-    return PathsWhere([&](std::string_view, const Entry& entry) { return std::ranges::count(entry.Labels, label) > 0; });
+    return PathsWhere(
+        [&](std::string_view, const Entry& entry) { return std::ranges::count(entry.Labels, label) > 0; });
 }
 
 void Preload(std::string_view path) {
@@ -69,6 +73,8 @@ void Preload(std::string_view path) {
     Untyped::Find(path, EntryAt(path)->Type);
 }
 
-void Clear() { entries.Clear(); }
+void Clear() {
+    entries.Clear();
+}
 
 } // namespace Engine::Assets

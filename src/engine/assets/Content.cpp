@@ -11,7 +11,9 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Names can come from stored or remote records, so none may lead out of the content folders.
-bool StaysInside(const fs::path& path) { return path.is_relative() && (path.empty() || *path.lexically_normal().begin() != ".."); }
+bool StaysInside(const fs::path& path) {
+    return path.is_relative() && (path.empty() || *path.lexically_normal().begin() != "..");
+}
 
 std::optional<fs::path> Locate(std::string_view path) {
     std::error_code ignored;
@@ -24,7 +26,9 @@ std::optional<fs::path> Locate(std::string_view path) {
 
 } // namespace
 
-bool Exists(std::string_view path) { return Locate(path).has_value(); }
+bool Exists(std::string_view path) {
+    return Locate(path).has_value();
+}
 
 std::string ReadText(std::string_view path) {
     const std::optional<fs::path> location = Locate(path);

@@ -16,7 +16,8 @@ std::optional<int> EnumTable::ValueOf(std::string_view name) const {
 
 std::vector<std::string_view> EnumTable::SplitNames(std::string_view names) {
     std::vector<std::string_view> result;
-    for (std::size_t start = 0; (start = names.find_first_not_of(", ", start)) != names.npos; start += result.back().size())
+    for (std::size_t start = 0; (start = names.find_first_not_of(", ", start)) != names.npos;
+         start += result.back().size())
         result.push_back(names.substr(start, names.find_first_of(", ", start) - start));
     return result;
 }

@@ -11,9 +11,13 @@ Host& Host::Current() {
     return *currentHost;
 }
 
-bool Host::Exists() { return currentHost != nullptr; }
+bool Host::Exists() {
+    return currentHost != nullptr;
+}
 
-Host::Host() { currentHost = this; }
+Host::Host() {
+    currentHost = this;
+}
 
 Host::~Host() {
     if (currentHost == this)

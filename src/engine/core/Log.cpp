@@ -19,8 +19,12 @@ void WriteOnce(LogLevel level, std::string_view line) {
         Write(level, *written.emplace(line).first);
 }
 
-void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args) { Write(level, fmt::vformat(format, args)); }
+void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    Write(level, fmt::vformat(format, args));
+}
 
-void Exception(const std::exception& error) { Error("Exception: {}", error.what()); }
+void Exception(const std::exception& error) {
+    Error("Exception: {}", error.what());
+}
 
 } // namespace Engine::Log

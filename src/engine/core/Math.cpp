@@ -14,7 +14,9 @@ Quat AngleAxis(float degrees, Vec3 axis) {
     return direction == Vec3(0.f) ? NoRotation : glm::angleAxis(glm::radians(degrees), direction);
 }
 
-Quat Euler(Vec3 degrees) { return AngleAxis(degrees.y, Up) * AngleAxis(degrees.x, Right) * AngleAxis(degrees.z, Forward); }
+Quat Euler(Vec3 degrees) {
+    return AngleAxis(degrees.y, Up) * AngleAxis(degrees.x, Right) * AngleAxis(degrees.z, Forward);
+}
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(glm::normalize(rotation));

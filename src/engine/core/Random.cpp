@@ -9,9 +9,13 @@ std::uint64_t RandomGenerator::Next() {
     return bits ^ bits >> 31;
 }
 
-float RandomGenerator::Value() { return float(Next() >> 40) * 0x1p-24f; }
+float RandomGenerator::Value() {
+    return float(Next() >> 40) * 0x1p-24f;
+}
 
-double RandomGenerator::PreciseValue() { return double(Next() >> 11) * 0x1p-53; }
+double RandomGenerator::PreciseValue() {
+    return double(Next() >> 11) * 0x1p-53;
+}
 
 int RandomGenerator::Range(int min, int max) {
     const std::int64_t count = std::int64_t(max) - min;

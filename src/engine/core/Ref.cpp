@@ -44,7 +44,8 @@ void Life::End() {
 }
 
 void ThrowDeadReference(bool wasSet) {
-    throw std::logic_error(wasSet ? "An object was used after it was destroyed." : "A reference was used that was never set.");
+    throw std::logic_error(wasSet ? "An object was used after it was destroyed."
+                                  : "A reference was used that was never set.");
 }
 
 } // namespace Engine

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-std::int64_t HeadlessHost::UtcMilliseconds() const { return Device.StartUtcMilliseconds + std::llround(Time::PreciseRealNow() * 1000.0); }
+std::int64_t HeadlessHost::UtcMilliseconds() const {
+    return Device.StartUtcMilliseconds + std::llround(Time::PreciseRealNow() * 1000.0);
+}
 
 void HeadlessHost::FillWithEntropy(std::span<std::uint8_t> bytes) {
     // The clock is mixed in so that a later launch with the same seed draws other identifiers.

@@ -1,11 +1,17 @@
 #include "engine/render/Batcher.h"
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 namespace {
 
-/// A page takes 16 MiB. Large screens, whose art is that much larger, get more than the least.
-constexpr int LeastPageCount = 2;
-constexpr int ScreenPixelsPerPage = 1080 * 1920 / 2;
+constexpr Pixel Magenta{255, 0, 255, 255};
+
+/// A page takes 16 MiB. One serves a window of 540 by 960; larger ones, whose art is that much larger, get more.
+constexpr int ScreenPixelsPerFurtherPage = 560'000;
+
+/// A drawing of this share of the screen is worth a thread of its own.
+constexpr float SlowPictureShare = 0.2f;
 
 /// An opaque quad of this share of the screen saves more by not blending than its own draw call costs.
 constexpr float LargeQuadShare = 0.2f;
@@ -14,8 +20,9 @@ constexpr int DrawCallsToSpare = 12;
 } // namespace
 
 void Batcher::Draw(const DrawList& list) {
-    FitAtlasTo(list.ScreenSize);
     _screenArea = float(list.ScreenSize.x * list.ScreenSize.y);
+    BeginSlowPictures(list);
+    FitAtlasTo(list.ScreenSize);
     _drawCallCount = 0;
     _device.BeginFrame(list.ScreenSize, list.Viewport, list.Background);
     const Rect screen{Vec2(0.f), list.ScreenSize};
@@ -24,8 +31,31 @@ void Batcher::Draw(const DrawList& list) {
     Flush();
 }
 
+void Batcher::BeginSlowPictures(const DrawList& list) {
+    // Glyphs share their font's state, so only sprites may be rasterised side by side.
+    for (const Quad& quad : list.Quads)
+        if (!_atlas.Find(*quad.Source) && quad.Shown && ScreenShareOf(quad) >= SlowPictureShare &&
+            !_slowPictures.contains(quad.Source))
+            _slowPictures[quad.Source] = std::async(std::launch::async, &Picture::Rasterise, quad.Source);
+}
+
+Bitmap Batcher::BitmapOf(const Picture& picture) {
+    try {
+        auto begun = _slowPictures.extract(&picture);
+        return begun ? begun.mapped().get() : picture.Rasterise();
+    } catch (const std::runtime_error& error) {
+        Log::WriteOnce(LogLevel::Error, error.what());
+        return Bitmap(Vec2i(1), Magenta);
+    }
+}
+
+float Batcher::ScreenShareOf(const Quad& quad) const {
+    const Vec2 size = quad.ScreenRect().Size();
+    return size.x * size.y / _screenArea;
+}
+
 void Batcher::FitAtlasTo(Vec2i screenSize) {
-    const int pageCount = LeastPageCount + screenSize.x * screenSize.y / ScreenPixelsPerPage;
+    const int pageCount = 1 + screenSize.x * screenSize.y / ScreenPixelsPerFurtherPage;
     if (pageCount != _atlas.PageCount())
         _atlas.SetPageCount(pageCount);
 }
@@ -46,7 +76,7 @@ void Batcher::Add(const Quad& quad, const Rect& scissor) {
 const AtlasSlot* Batcher::SlotOf(const Picture& picture) {
     if (const AtlasSlot* slot = _atlas.Find(picture))
         return slot;
-    const Bitmap bitmap = picture.Rasterise();
+    const Bitmap bitmap = BitmapOf(picture);
     if (std::max(bitmap.Size.x, bitmap.Size.y) > Atlas::LargestPicture)
         return nullptr;
     if (const AtlasSlot* slot = _atlas.Add(picture, bitmap))
@@ -62,8 +92,7 @@ bool Batcher::NeedsBlending(const Quad& quad, const AtlasSlot& slot) const {
         return true;
     if (!_state.IsBlended)
         return false;
-    const Vec2 size = quad.ScreenRect().Size();
-    return size.x * size.y < LargeQuadShare * _screenArea || _drawCallCount >= DrawCallsToSpare;
+    return ScreenShareOf(quad) < LargeQuadShare || _drawCallCount >= DrawCallsToSpare;
 }
 
 void Batcher::Flush() {

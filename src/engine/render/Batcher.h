@@ -2,6 +2,9 @@
 
 #include "engine/render/Atlas.h"
 
+#include <future>
+#include <map>
+
 namespace Engine {
 
 /// Turns draw lists into as few draw calls as their order allows, filling the atlas on the way.
@@ -14,6 +17,9 @@ public:
     int DrawCallCount() const { return _drawCallCount; }
 
 private:
+    void BeginSlowPictures(const DrawList& list);
+    Bitmap BitmapOf(const Picture& picture);
+    float ScreenShareOf(const Quad& quad) const;
     void FitAtlasTo(Vec2i screenSize);
     void Add(const Quad& quad, const Rect& scissor);
     const AtlasSlot* SlotOf(const Picture& picture);
@@ -22,6 +28,8 @@ private:
 
     GraphicsDevice& _device;
     Atlas _atlas;
+    /// Being rasterised on other threads, until this frame comes to them.
+    std::map<const Picture*, std::future<Bitmap>> _slowPictures;
     std::vector<Vertex> _vertices;
     BatchState _state;
     float _screenArea = 0.f;

@@ -15,8 +15,12 @@ void Component::SetEnabled(bool enabled) {
         Lifecycle::Refresh({this});
 }
 
-void Destroy(Ref<Transform> object, float delay) { Lifecycle::RequestDestruction(object, delay); }
+void Destroy(Ref<Transform> object, float delay) {
+    Lifecycle::RequestDestruction(object, delay);
+}
 
-void DestroyComponent(Ref<Component> component, float delay) { Lifecycle::RequestDestruction(component, delay); }
+void DestroyComponent(Ref<Component> component, float delay) {
+    Lifecycle::RequestDestruction(component, delay);
+}
 
 } // namespace Engine

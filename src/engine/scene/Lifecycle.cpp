@@ -30,7 +30,8 @@ public:
         for (const Ref<Component>& member : _members)
             if (Component* component = member.Get(); component && component->_isRunning)
                 Guarded([&] { (component->*_callback)(); });
-        std::erase_if(_members, [this](const Ref<Component>& member) { return !member || (member->_ignoredTicks & _tick); });
+        std::erase_if(_members,
+                      [this](const Ref<Component>& member) { return !member || (member->_ignoredTicks & _tick); });
     }
 
 private:
@@ -40,8 +41,9 @@ private:
         Sort(_joining);
         std::erase(_members, nullptr);
         const auto joined = _members.insert(_members.end(), _joining.begin(), _joining.end());
-        std::inplace_merge(_members.begin(), joined, _members.end(),
-                           [](const Ref<Component>& left, const Ref<Component>& right) { return GoesBefore(*left, *right); });
+        std::inplace_merge(
+            _members.begin(), joined, _members.end(),
+            [](const Ref<Component>& left, const Ref<Component>& right) { return GoesBefore(*left, *right); });
         _joining.clear();
     }
 
@@ -61,7 +63,8 @@ bool Lifecycle::GoesBefore(const Component& left, const Component& right) {
 
 void Lifecycle::Sort(std::vector<Ref<Component>>& components) {
     std::erase(components, nullptr);
-    std::ranges::sort(components, [](const Ref<Component>& left, const Ref<Component>& right) { return GoesBefore(*left, *right); });
+    std::ranges::sort(
+        components, [](const Ref<Component>& left, const Ref<Component>& right) { return GoesBefore(*left, *right); });
 }
 
 void Lifecycle::OnAdded(Component& component) {
@@ -106,7 +109,8 @@ void Lifecycle::Wake(Component& component) {
 }
 
 void Lifecycle::SyncRunning(Component& component) {
-    const bool running = component._isAwake && component._isEnabled && !component._isDestroyed && component.Object().IsActive();
+    const bool running =
+        component._isAwake && component._isEnabled && !component._isDestroyed && component.Object().IsActive();
     if (std::exchange(component._isRunning, running) == running)
         return;
     if (running && !component._isStarted)
@@ -132,9 +136,15 @@ void Lifecycle::Start(Component& component) {
     Guarded([&] { component.OnStart(); });
 }
 
-void Lifecycle::RunPhysicsStep() { _physicsTicks.Run(); }
-void Lifecycle::RunFrame() { _frameTicks.Run(); }
-void Lifecycle::RunLateFrame() { _lateTicks.Run(); }
+void Lifecycle::RunPhysicsStep() {
+    _physicsTicks.Run();
+}
+void Lifecycle::RunFrame() {
+    _frameTicks.Run();
+}
+void Lifecycle::RunLateFrame() {
+    _lateTicks.Run();
+}
 
 void Lifecycle::NotifyAwake(const std::function<void(Component&)>& notify) {
     const std::vector<Component*> found = Scenes::FindAll<Component>();
@@ -198,7 +208,8 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 
 void Lifecycle::DestroyNow(Component& component) {
     Retire({&component});
-    std::erase_if(component.Object()._components, [doomed = &component](const auto& owned) { return owned.get() == doomed; });
+    std::erase_if(component.Object()._components,
+                  [doomed = &component](const auto& owned) { return owned.get() == doomed; });
 }
 
 void Lifecycle::DestroyChildrenNow(SceneObject& root) {

@@ -70,7 +70,9 @@ Wait::Wait(Kind kind, float seconds)
     : _kind(kind), _frame(Time::FrameCount()),
       _until((kind == Kind::Seconds ? Time::PreciseNow() : Time::PreciseRealNow()) + seconds - Tolerance) {}
 
-Wait::Wait(std::function<bool()> predicate) : Wait(Kind::Predicate) { _predicate = std::move(predicate); }
+Wait::Wait(std::function<bool()> predicate) : Wait(Kind::Predicate) {
+    _predicate = std::move(predicate);
+}
 
 bool Wait::IsOver(bool atEndOfFrame) const {
     if (_kind == Kind::EndOfFrame || atEndOfFrame)
@@ -127,10 +129,16 @@ void Routines::StopAll(Life owner) {
         run->IsStopped |= run->Owner == owner;
 }
 
-void Routines::Resume() { AdvanceAll(false); }
+void Routines::Resume() {
+    AdvanceAll(false);
+}
 
-void Routines::ResumeAtEndOfFrame() { AdvanceAll(true); }
+void Routines::ResumeAtEndOfFrame() {
+    AdvanceAll(true);
+}
 
-void Routines::Clear() { runs.clear(); }
+void Routines::Clear() {
+    runs.clear();
+}
 
 } // namespace Engine

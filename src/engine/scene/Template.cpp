@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-void BuildTree(const std::function<void()>& build) { Lifecycle::Build(build); }
+void BuildTree(const std::function<void()>& build) {
+    Lifecycle::Build(build);
+}
 
 SceneObject& TemplateSource::Instantiate(const Placement& placement) {
     SceneObject* instance = nullptr;

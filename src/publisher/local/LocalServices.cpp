@@ -47,7 +47,9 @@ void LocalServices::SubscribeOnInitFinished(const Tracked* owner, ResultCallback
         onFinished(_status.IsInitialized());
 }
 
-bool LocalServices::CanShowInterstitial() const { return _status.IsInitialized() && Store::GetInt(NoAdsKey) == 0; }
+bool LocalServices::CanShowInterstitial() const {
+    return _status.IsInitialized() && Store::GetInt(NoAdsKey) == 0;
+}
 
 void LocalServices::ShowInterstitial(ResultCallback onCompleted, bool ignoreConditions, const std::string& tag) {
     ShowAdvert(false, ignoreConditions || CanShowInterstitial(), tag, std::move(onCompleted));
@@ -112,10 +114,18 @@ std::optional<PriceInfo> LocalServices::GetPriceInfo(std::string_view productId)
     return product ? std::optional(ProductTable::Get().PriceOf(*product)) : std::nullopt;
 }
 
-void LocalServices::ReportGameInteractable() { ReportLog::Write("game_interactable"); }
-void LocalServices::ReportGameStarted(const GameStartedReport& report) { ReportLog::Write("game_started", report); }
-void LocalServices::ReportGameFinished(const GameFinishedReport& report) { ReportLog::Write("game_finished", report); }
-void LocalServices::ReportPauseButton(bool isPaused) { ReportLog::Write("pause_button", {{"Paused", isPaused}}); }
+void LocalServices::ReportGameInteractable() {
+    ReportLog::Write("game_interactable");
+}
+void LocalServices::ReportGameStarted(const GameStartedReport& report) {
+    ReportLog::Write("game_started", report);
+}
+void LocalServices::ReportGameFinished(const GameFinishedReport& report) {
+    ReportLog::Write("game_finished", report);
+}
+void LocalServices::ReportPauseButton(bool isPaused) {
+    ReportLog::Write("pause_button", {{"Paused", isPaused}});
+}
 
 void LocalServices::ReportItemTransaction(const ItemTransactionReport& report) {
     ReportLog::Write("item_transaction", report);
@@ -138,7 +148,9 @@ bool LocalServices::ReadRemoteItem(std::string_view name, const Record::Visitor&
     }
 }
 
-void LocalServices::ShowPrivacySettings() { OpenPrivacyScreen(Object()); }
+void LocalServices::ShowPrivacySettings() {
+    OpenPrivacyScreen(Object());
+}
 
 void LocalServices::AddDebuggerPage(std::unique_ptr<DebuggerPage> page) {
     std::erase_if(_debuggerPages, [&page](const auto& older) { return older->GetTitle() == page->GetTitle(); });

@@ -13,14 +13,19 @@ namespace {
 
 constexpr std::string_view KeepsFileKey = "Publisher.KeepsReports";
 
-std::filesystem::path CurrentFile() { return Host::Current().DataFolder() / FileName; }
-std::filesystem::path PreviousFile() { return CurrentFile().replace_extension(".previous.jsonl"); }
+std::filesystem::path CurrentFile() {
+    return Host::Current().DataFolder() / FileName;
+}
+std::filesystem::path PreviousFile() {
+    return CurrentFile().replace_extension(".previous.jsonl");
+}
 
 std::string Flattened(const Json& values) {
     std::string text;
     for (const auto& [key, value] : values.items())
-        text += value.is_object() ? Flattened(value)
-                                  : fmt::format(" {}={}", key, value.is_string() ? value.get<std::string>() : value.dump());
+        text += value.is_object()
+                    ? Flattened(value)
+                    : fmt::format(" {}={}", key, value.is_string() ? value.get<std::string>() : value.dump());
     return text;
 }
 
@@ -42,7 +47,9 @@ void WriteJson(std::string_view name, const std::string& values) {
         Append(Json{{"Report", name}, {"Time", DateTime::UtcNow().ToUnixSeconds()}, {"Values", parsed}}.dump());
 }
 
-bool KeepsFile() { return Store::GetInt(KeepsFileKey, 1) != 0; }
+bool KeepsFile() {
+    return Store::GetInt(KeepsFileKey, 1) != 0;
+}
 
 void SetKeepsFile(bool keeps) {
     Store::SetInt(KeepsFileKey, keeps);

@@ -26,9 +26,8 @@ Button& AddPressable(RectTransform& place, Sprite skin, Action action) {
     place.Add<Image>(skin);
     Button& button = place.Add<Button>();
     button.ClickAction = std::move(action);
-    button.OnStateChanged.Subscribe(&button, [&button] {
-        button.Object().SetLocalScale(button.IsPressed() ? PressedScale : 1.f);
-    });
+    button.OnStateChanged.Subscribe(
+        &button, [&button] { button.Object().SetLocalScale(button.IsPressed() ? PressedScale : 1.f); });
     return button;
 }
 

@@ -58,7 +58,8 @@ TEST_F(AnimatorTest, AnEventAtTheEndComesBeforeTheNextState) {
 }
 
 TEST_F(AnimatorTest, AListenerThatChangesTheStateCutsTheOldOneShort) {
-    _animator.AddState(AnimationClip("Attack", 1.f).EventAt(0.1f, "a").EventAt(0.2f, "x")).AddState(Holding("Die", 1.f));
+    _animator.AddState(AnimationClip("Attack", 1.f).EventAt(0.1f, "a").EventAt(0.2f, "x"))
+        .AddState(Holding("Die", 1.f));
     _animator.OnEvent.Subscribe(nullptr, [this](const std::string&) { _animator.Play("Die"); });
     _application->Step(0.3f);
     EXPECT_EQ(_events, "a");

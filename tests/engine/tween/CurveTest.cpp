@@ -28,10 +28,10 @@ TEST(Curve, ASmoothOneMeetsItsKeysAndNeverOvershoots) {
 
 TEST(Ease, FollowsTheStandardFormulas) {
     const std::pair<Ease, float> atAQuarter[] = {
-        {Ease::OutSine, 0.38268f},    {Ease::InOutQuad, 0.125f},  {Ease::OutCubic, 0.57813f},
-        {Ease::InQuart, 0.00391f},    {Ease::OutQuint, 0.7627f},  {Ease::InExpo, 0.00552f},
-        {Ease::InOutCirc, 0.06699f},  {Ease::InBack, -0.06414f},  {Ease::OutBack, 0.81741f},
-        {Ease::OutElastic, 0.91161f}, {Ease::OutBounce, 0.47266f}, {Ease::InOutBack, -0.09968f},
+        {Ease::OutSine, 0.38268f},      {Ease::InOutQuad, 0.125f},   {Ease::OutCubic, 0.57813f},
+        {Ease::InQuart, 0.00391f},      {Ease::OutQuint, 0.7627f},   {Ease::InExpo, 0.00552f},
+        {Ease::InOutCirc, 0.06699f},    {Ease::InBack, -0.06414f},   {Ease::OutBack, 0.81741f},
+        {Ease::OutElastic, 0.91161f},   {Ease::OutBounce, 0.47266f}, {Ease::InOutBack, -0.09968f},
         {Ease::InOutElastic, 0.01197f},
     };
     for (const auto& [ease, value] : atAQuarter)

@@ -11,7 +11,8 @@ using namespace FeedbackTemplates;
 
 TEST_F(FeedbackTest, AFloatingTextRisesHoldsFadesAndGoes) {
     RegisterFloatingText();
-    FloatingBase::Show({1.f, 2.f, 3.f}, "+1", {.yOffset = 10.f, .xOffset = 20.f, .zOffset = 30.f, .durationOverride = 2.f});
+    FloatingBase::Show({1.f, 2.f, 3.f}, "+1",
+                       {.yOffset = 10.f, .xOffset = 20.f, .zOffset = 30.f, .durationOverride = 2.f});
     const Ref popup = Scenes::Find<FloatingBase>();
     EXPECT_EQ(popup->Object().Position(), Vec3(21.f, 12.f, 33.f));
     EXPECT_FALSE(popup->icon->Object().IsActive());
@@ -39,8 +40,12 @@ TEST_F(FeedbackTest, AFloatingTextTakesItsOverridesAndNeedsItsTemplate) {
 TEST_F(FeedbackTest, AHealthBarWritesItsPoints) {
     HealthBar& bar = AddHealthBar(Scenes::Root());
     const std::tuple<float, float, const char*, float> cases[] = {
-        {0.f, 100.f, "0/100", 0.f},    {-5.f, 100.f, "0/100", 0.f},           {0.4f, 100.f, "1/100", 0.004f},
-        {49.95f, 99.9f, "49/99", 0.5f}, {1234.9f, 2469.8f, "1.23K/2.47K", 0.5f}, {5.f, 0.f, "5/0", 0.f},
+        {0.f, 100.f, "0/100", 0.f},
+        {-5.f, 100.f, "0/100", 0.f},
+        {0.4f, 100.f, "1/100", 0.004f},
+        {49.95f, 99.9f, "49/99", 0.5f},
+        {1234.9f, 2469.8f, "1.23K/2.47K", 0.5f},
+        {5.f, 0.f, "5/0", 0.f},
     };
     for (const auto& [current, max, text, fill] : cases) {
         bar.RefreshHealthBarWithCurrentHP(current, max);

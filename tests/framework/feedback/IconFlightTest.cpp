@@ -14,8 +14,8 @@ protected:
 
     RectTransform& _counter =
         Canvas::AddOverlay(Scenes::Root(), "Hud").Object().AddRect("Counter").Place({-400.f, 800.f}, Vec2(100.f));
-    UIParticleController& _flights =
-        FeedbackTemplates::AddIconFlights(Scenes::Root(), {{UIParticleType::Gold, Sprite::White(), _counter, {20.f, 0.f}}});
+    UIParticleController& _flights = FeedbackTemplates::AddIconFlights(
+        Scenes::Root(), {{UIParticleType::Gold, Sprite::White(), _counter, {20.f, 0.f}}});
 };
 
 TEST_F(IconFlightTest, AtMostTwentyIconsLandWithinTheReportedTimes) {

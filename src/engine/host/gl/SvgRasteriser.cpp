@@ -1,14 +1,11 @@
 #include "engine/host/gl/SvgRasteriser.h"
 
-#include "engine/core/Log.h"
 #include "engine/host/gl/SdlSurface.h"
 
 #include <SDL_image.h>
 
 namespace Engine {
 namespace {
-
-constexpr Pixel Magenta{255, 0, 255, 255};
 
 Pixel Premultiplied(Pixel pixel) {
     const auto scaled = [alpha = pixel.A](std::uint8_t value) { return std::uint8_t((value * alpha + 127) / 255); };
@@ -35,10 +32,8 @@ Bitmap RasteriseSvg(std::string_view svg, Vec2i size) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     const SdlSurface surface(IMG_LoadSVG_RW(source));
     SDL_RWclose(source);
-    if (!surface) {
-        Log::WriteOnce(LogLevel::Error, fmt::format("A drawing cannot be rasterised: {}", IMG_GetError()));
-        return Bitmap(size, Magenta);
-    }
+    if (!surface)
+        throw std::runtime_error(std::string("A drawing cannot be rasterised: ") + IMG_GetError());
     return CopyPremultiplied(*surface, glm::min(size, Vec2i(surface->w, surface->h)));
 }
 

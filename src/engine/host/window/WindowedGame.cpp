@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <future>
 
 namespace Engine {
 
@@ -30,7 +31,7 @@ class WindowedGame {
 public:
     WindowedGame(const GameDefinition& game, const std::filesystem::path& contentFolder);
 
-    void Run();
+    void Run(Sprite icon);
 
 private:
     void RunFrame(float seconds);
@@ -45,21 +46,29 @@ private:
     SdlShutdown _sdl;
     Window _window;
     SystemHost _host;
-    GlScreen _screen;
-    Application _application;
+    std::optional<GlScreen> _screen;
+    std::optional<Application> _application;
     FramePacer _pacer;
     bool _isOpen = true;
     bool _isMinimised = false;
 };
 
 WindowedGame::WindowedGame(const GameDefinition& game, const std::filesystem::path& contentFolder)
-    : _window(game.Title), _host(contentFolder, game.DataFolderName), _application(_host) {
-    _window.SetIcon(game.Icon);
-    FitWindow();
-    game.Launch();
+    : _window(game.Title), _host(contentFolder, game.DataFolderName) {
+    _host.SetScreenSize(_window.GameArea().Size);
+    // Building the shader takes as long as building the first scene, and the two share nothing.
+    std::future<void> launching = std::async(std::launch::async, [this, &game] {
+        _application.emplace(_host);
+        game.Launch();
+    });
+    _screen.emplace();
+    launching.get();
 }
 
-void WindowedGame::Run() {
+void WindowedGame::Run(Sprite icon) {
+    RunFrame(_pacer.WaitForFrame());
+    // The icon can wait until the first picture is on screen.
+    _window.SetIcon(icon);
     while (_isOpen) {
         const float seconds = _pacer.WaitForFrame();
         TakeEvents();
@@ -68,27 +77,27 @@ void WindowedGame::Run() {
         else
             RunFrame(seconds);
     }
-    _application.Quit();
+    _application->Quit();
 }
 
 void WindowedGame::RunFrame(float seconds) {
     FitWindow();
     _host.Audio().FinishOpening();
     Time::SkipRealTime(std::max(seconds - LongestFrame, 0.f));
-    _application.Step(std::min(seconds, LongestFrame));
+    _application->Step(std::min(seconds, LongestFrame));
     if (Scenes::HasJustChanged())
         return;
-    Guarded([this] { _screen.DrawFrame(); });
+    Guarded([this] { _screen->DrawFrame(); });
     _window.Present();
 }
 
 void WindowedGame::SleepWhileMinimised() {
-    _application.SetPaused(true);
+    _application->SetPaused(true);
     for (SDL_Event event; _isOpen && _isMinimised && SDL_WaitEvent(&event);)
         OnEvent(event);
     Time::SkipRealTime(_pacer.WaitForFrame());
     if (_isOpen)
-        _application.SetPaused(false);
+        _application->SetPaused(false);
 }
 
 void WindowedGame::TakeEvents() {
@@ -99,7 +108,7 @@ void WindowedGame::TakeEvents() {
 void WindowedGame::FitWindow() {
     const Letterbox area = _window.GameArea();
     _host.SetScreenSize(area.Size);
-    _screen.SetOrigin(area.Origin);
+    _screen->SetOrigin(area.Origin);
 }
 
 void WindowedGame::OnEvent(const SDL_Event& event) {
@@ -117,8 +126,8 @@ void WindowedGame::OnEvent(const SDL_Event& event) {
 
 void WindowedGame::OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: _application.SetFocused(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: _application.SetFocused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: _application->SetFocused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: _application->SetFocused(false); break;
     case SDL_WINDOWEVENT_MINIMIZED: _isMinimised = true; break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -147,7 +156,7 @@ int PlayInWindow(const GameDefinition& game) {
     // A file that may grow no further is a failed commit, not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
-        WindowedGame(game, RequireContentFolder()).Run();
+        WindowedGame(game, RequireContentFolder()).Run(game.Icon);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s cannot run: %s\n", game.Title.c_str(), error.what());

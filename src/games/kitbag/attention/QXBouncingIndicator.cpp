@@ -44,7 +44,9 @@ void QXBouncingIndicator::StartCycle() {
     _sequence = cycle.Forever();
 }
 
-void QXBouncingIndicator::SetY(float y) { GetRect().SetAnchoredPosition({GetRect().AnchoredPosition().x, y}); }
+void QXBouncingIndicator::SetY(float y) {
+    GetRect().SetAnchoredPosition({GetRect().AnchoredPosition().x, y});
+}
 
 void QXBouncingIndicator::Stop() {
     // Left in mid-air, it would take that height for its resting place.

@@ -10,7 +10,9 @@ void BagConfig::Register() {
     Assets::Register<BagConfig>(Path, [] { return Content::Load<BagConfig>(Path); });
 }
 
-const BagConfig& BagConfig::Get() { return Assets::Load<BagConfig>(Path); }
+const BagConfig& BagConfig::Get() {
+    return Assets::Load<BagConfig>(Path);
+}
 
 float BagConfig::FillTimeOf(QXPlaceableName weapon) const {
     const float* own = FillTimesByWeapon.Find(weapon);

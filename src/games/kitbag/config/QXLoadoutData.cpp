@@ -10,8 +10,12 @@ namespace {
 
 constexpr int LevelCount = 10;
 
-std::string LevelKey(QXPlaceableName weapon) { return NameOf(weapon) + "-LoadoutLevel"; }
-std::string KillCountKey(QXPlaceableName weapon) { return NameOf(weapon) + "-KillCount"; }
+std::string LevelKey(QXPlaceableName weapon) {
+    return NameOf(weapon) + "-LoadoutLevel";
+}
+std::string KillCountKey(QXPlaceableName weapon) {
+    return NameOf(weapon) + "-KillCount";
+}
 
 template <class T>
 OrderedMap<int, T> EvenSteps(T step, int stepsAtFirstLevel) {
@@ -39,11 +43,19 @@ QXLoadoutData::QXLoadoutData()
     : HealthBonusPerLevel(EvenSteps(10.f, 0)), DamageBonusPerLevel(EvenSteps(3.f, 0)),
       KillCountRequiredPerLevel(EvenSteps(100, 1)) {}
 
-int QXLoadoutData::Level() const { return ReadStoredLevel(LevelKey(WeaponName), MaxLevel()); }
-void QXLoadoutData::SetLevel(int level) const { Prefs::SetInt(LevelKey(WeaponName), level); }
+int QXLoadoutData::Level() const {
+    return ReadStoredLevel(LevelKey(WeaponName), MaxLevel());
+}
+void QXLoadoutData::SetLevel(int level) const {
+    Prefs::SetInt(LevelKey(WeaponName), level);
+}
 
-int QXLoadoutData::HealthIncreaseByLevel() const { return int(HealthBonusPerLevel.At(Level() + 1) - BonusHealth()); }
-float QXLoadoutData::DamageIncreaseByLevelFloat() const { return DamageBonusPerLevel.At(Level() + 1) - BonusDamage(); }
+int QXLoadoutData::HealthIncreaseByLevel() const {
+    return int(HealthBonusPerLevel.At(Level() + 1) - BonusHealth());
+}
+float QXLoadoutData::DamageIncreaseByLevelFloat() const {
+    return DamageBonusPerLevel.At(Level() + 1) - BonusDamage();
+}
 
 void QXLoadoutData::Fields(Record& record) {
     record.Required("WeaponName", WeaponName)("WorldRequiredToUnlock", WorldRequiredToUnlock)("WeaponIcon", WeaponIcon);
@@ -59,7 +71,11 @@ void QXLoadoutData::Fields(Record& record) {
         WeaponIcon = WeaponPicture(WeaponName);
 }
 
-int KillCountOf(QXPlaceableName weapon) { return Prefs::GetInt(KillCountKey(weapon)); }
-void SetKillCountOf(QXPlaceableName weapon, int count) { Prefs::SetInt(KillCountKey(weapon), count); }
+int KillCountOf(QXPlaceableName weapon) {
+    return Prefs::GetInt(KillCountKey(weapon));
+}
+void SetKillCountOf(QXPlaceableName weapon, int count) {
+    Prefs::SetInt(KillCountKey(weapon), count);
+}
 
 } // namespace Kitbag

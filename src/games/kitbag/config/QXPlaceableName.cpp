@@ -11,9 +11,15 @@ bool IsBetween(QXPlaceableName name, QXPlaceableName first, QXPlaceableName last
 
 } // namespace
 
-bool IsHeroName(QXPlaceableName name) { return name == Soldier || IsBetween(name, Officer, Paratrooper); }
-bool IsTankName(QXPlaceableName name) { return name == Tank || IsBetween(name, TankWithBlade, TankWithShocker); }
-bool IsUniqueWeapon(QXPlaceableName name) { return name == RPG || IsBetween(name, Phaser, Morningstar); }
+bool IsHeroName(QXPlaceableName name) {
+    return name == Soldier || IsBetween(name, Officer, Paratrooper);
+}
+bool IsTankName(QXPlaceableName name) {
+    return name == Tank || IsBetween(name, TankWithBlade, TankWithShocker);
+}
+bool IsUniqueWeapon(QXPlaceableName name) {
+    return name == RPG || IsBetween(name, Phaser, Morningstar);
+}
 
 bool IsWeaponName(QXPlaceableName name) {
     return IsBetween(name, M4, EMP) || IsBetween(name, Phaser, Morningstar) || IsBetween(name, Bat, SMG);

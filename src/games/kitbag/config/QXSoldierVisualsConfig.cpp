@@ -13,7 +13,8 @@ QXVisualData VisualsOfHero(std::string_view part, QXTeam team, QXPlaceableName h
     for (QXHeroSkinType skin : ValuesOf<QXHeroSkinType>()) {
         QXHeroSkinVisualPair& skinned = data.Visuals.emplace_back(QXHeroSkinVisualPair{skin, {}});
         for (int level : QXPlaceableLevelRules::ValidLevels(hero))
-            skinned.Visuals.push_back({level, Format("kitbag/art/heroes/{0}@{1}@level{2}@{3}", part, hero, level, skin)});
+            skinned.Visuals.push_back(
+                {level, Format("kitbag/art/heroes/{0}@{1}@level{2}@{3}", part, hero, level, skin)});
     }
     return data;
 }

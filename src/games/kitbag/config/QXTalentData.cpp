@@ -8,8 +8,12 @@
 namespace Kitbag {
 namespace {
 
-std::string LevelKey(QXTalentType type) { return NameOf(type) + "-Level"; }
-std::string UnlockedKey(QXTalentType type) { return NameOf(type) + "-Unlocked"; }
+std::string LevelKey(QXTalentType type) {
+    return NameOf(type) + "-Level";
+}
+std::string UnlockedKey(QXTalentType type) {
+    return NameOf(type) + "-Unlocked";
+}
 
 } // namespace
 
@@ -18,9 +22,15 @@ int QXTalentData::Level() const {
     return ReadStoredLevel(LevelKey(TalentType), highest);
 }
 
-void QXTalentData::SetLevel(int level) const { Prefs::SetInt(LevelKey(TalentType), level); }
-bool QXTalentData::IsUnlocked() const { return Prefs::GetBool(UnlockedKey(TalentType)); }
-void QXTalentData::SetUnlocked(bool unlocked) const { Prefs::SetBool(UnlockedKey(TalentType), unlocked); }
+void QXTalentData::SetLevel(int level) const {
+    Prefs::SetInt(LevelKey(TalentType), level);
+}
+bool QXTalentData::IsUnlocked() const {
+    return Prefs::GetBool(UnlockedKey(TalentType));
+}
+void QXTalentData::SetUnlocked(bool unlocked) const {
+    Prefs::SetBool(UnlockedKey(TalentType), unlocked);
+}
 
 float QXTalentData::GetValue() {
     // The stat keeps its value for as long as its level stays, which spares every attack the formula.

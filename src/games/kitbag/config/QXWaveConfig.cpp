@@ -28,17 +28,27 @@ void CheckRewards(const QXWaveConfig& world, const Record& record) {
 
 } // namespace
 
-bool QXWaveConfig::ClearedOnce() const { return Prefs::GetBool(WorldName + "Cleared"); }
+bool QXWaveConfig::ClearedOnce() const {
+    return Prefs::GetBool(WorldName + "Cleared");
+}
 
 void QXWaveConfig::SetClearedOnce(bool cleared) const {
     SetBestScore(int(Waves.size()));
     Prefs::SetBool(WorldName + "Cleared", cleared);
 }
 
-int QXWaveConfig::BestScore() const { return Prefs::GetInt(WorldName + "BestScore"); }
-void QXWaveConfig::SetBestScore(int score) const { Prefs::SetInt(WorldName + "BestScore", score); }
-bool QXWaveConfig::WasLostOnLastPlay() const { return Prefs::GetBool(WorldName + "WasLost"); }
-void QXWaveConfig::SetWasLostOnLastPlay(bool wasLost) const { Prefs::SetBool(WorldName + "WasLost", wasLost); }
+int QXWaveConfig::BestScore() const {
+    return Prefs::GetInt(WorldName + "BestScore");
+}
+void QXWaveConfig::SetBestScore(int score) const {
+    Prefs::SetInt(WorldName + "BestScore", score);
+}
+bool QXWaveConfig::WasLostOnLastPlay() const {
+    return Prefs::GetBool(WorldName + "WasLost");
+}
+void QXWaveConfig::SetWasLostOnLastPlay(bool wasLost) const {
+    Prefs::SetBool(WorldName + "WasLost", wasLost);
+}
 
 void QXWaveConfig::Fields(Record& record) {
     record("WorldName", WorldName)("WorldIcon", WorldIcon)("EnvironmentType", EnvironmentType);

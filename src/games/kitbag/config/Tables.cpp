@@ -63,14 +63,32 @@ void Register() {
     Assets::Register<QXSoldierVisualsConfig>(SoldierVisualsKey, QXSoldierVisualsConfig::FromArt);
 }
 
-QXWeaponConfig& Weapons() { return Assets::Load<QXWeaponConfig>(WeaponsPath); }
-QXUnitConfig& Units() { return Assets::Load<QXUnitConfig>(UnitsPath); }
-QXTalentConfig& Talents() { return Assets::Load<QXTalentConfig>(TalentsPath); }
-QXLoadoutConfig& Loadout() { return Assets::Load<QXLoadoutConfig>(LoadoutPath); }
-QXSoldierVisualsConfig& SoldierVisuals() { return Assets::Load<QXSoldierVisualsConfig>(SoldierVisualsKey); }
-std::vector<QXWaveConfig>& Worlds() { return Assets::Load<QXLevelConfig>(WorldsFolder).EnemyConfigs; }
-const Footprints& PieceFootprints() { return Assets::Load<Footprints>(FootprintsPath); }
-const ServicesConfig& ServiceSettings() { return Assets::Load<ServicesConfig>(ServicesPath); }
-const QXPlaceableValidationRules& SummonRules() { return Assets::Load<QXPlaceableValidationRules>(SummonRulesPath); }
+QXWeaponConfig& Weapons() {
+    return Assets::Load<QXWeaponConfig>(WeaponsPath);
+}
+QXUnitConfig& Units() {
+    return Assets::Load<QXUnitConfig>(UnitsPath);
+}
+QXTalentConfig& Talents() {
+    return Assets::Load<QXTalentConfig>(TalentsPath);
+}
+QXLoadoutConfig& Loadout() {
+    return Assets::Load<QXLoadoutConfig>(LoadoutPath);
+}
+QXSoldierVisualsConfig& SoldierVisuals() {
+    return Assets::Load<QXSoldierVisualsConfig>(SoldierVisualsKey);
+}
+std::vector<QXWaveConfig>& Worlds() {
+    return Assets::Load<QXLevelConfig>(WorldsFolder).EnemyConfigs;
+}
+const Footprints& PieceFootprints() {
+    return Assets::Load<Footprints>(FootprintsPath);
+}
+const ServicesConfig& ServiceSettings() {
+    return Assets::Load<ServicesConfig>(ServicesPath);
+}
+const QXPlaceableValidationRules& SummonRules() {
+    return Assets::Load<QXPlaceableValidationRules>(SummonRulesPath);
+}
 
 } // namespace Kitbag::Tables

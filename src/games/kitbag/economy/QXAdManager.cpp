@@ -17,7 +17,9 @@ constexpr std::string_view LastNoAdsOfferKey = "LastNoAdsOfferKey";
 constexpr double DaysBetweenNoAdsOffers = 1.0;
 constexpr float SecondsBetweenRVClaims = 2.f;
 
-void StoreDate(std::string_view key, DateTime date) { Prefs::SetString(key, ToText(date.ToUnixSeconds())); }
+void StoreDate(std::string_view key, DateTime date) {
+    Prefs::SetString(key, ToText(date.ToUnixSeconds()));
+}
 
 /// Nothing for a date that is missing or unreadable.
 std::optional<double> DaysSinceStored(std::string_view key) {

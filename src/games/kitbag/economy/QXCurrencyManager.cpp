@@ -47,9 +47,15 @@ void ChangeBalance(QXCurrencyType type, int amount) {
 
 } // namespace
 
-void QXCurrencyManager::SetGold(int value) { FindBalance(QXCurrencyType::Gold)->Set(value); }
-void QXCurrencyManager::SetDiamond(int value) { FindBalance(QXCurrencyType::Diamond)->Set(value); }
-void QXCurrencyManager::SetUpgradeToken(int value) { FindBalance(QXCurrencyType::Token)->Set(value); }
+void QXCurrencyManager::SetGold(int value) {
+    FindBalance(QXCurrencyType::Gold)->Set(value);
+}
+void QXCurrencyManager::SetDiamond(int value) {
+    FindBalance(QXCurrencyType::Diamond)->Set(value);
+}
+void QXCurrencyManager::SetUpgradeToken(int value) {
+    FindBalance(QXCurrencyType::Token)->Set(value);
+}
 
 int QXCurrencyManager::GetCurrency(QXCurrencyType currencyType) {
     const Balance* balance = FindBalance(currencyType);

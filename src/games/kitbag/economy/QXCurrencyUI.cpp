@@ -36,7 +36,9 @@ void QXCurrencyUI::OnWake() {
     UpdateTextInstant(false);
 }
 
-void QXCurrencyUI::UpdateTextInstant(bool punch) { Show(QXCurrencyManager::GetCurrency(CurrencyType), punch); }
+void QXCurrencyUI::UpdateTextInstant(bool punch) {
+    Show(QXCurrencyManager::GetCurrency(CurrencyType), punch);
+}
 
 void QXCurrencyUI::IncrementValue(int amount, bool punch) {
     Show(TruncateToInt(double(_displayedValue) + amount), punch);

@@ -13,7 +13,9 @@ constexpr float OverlayFadeSeconds = 0.4f;
 
 } // namespace
 
-StoreStatus QXIAPWrapper::GetIAPStatus() { return Services::Current().GetStoreStatus(); }
+StoreStatus QXIAPWrapper::GetIAPStatus() {
+    return Services::Current().GetStoreStatus();
+}
 
 void QXIAPWrapper::SingletonStarted() {
     if (GetIAPStatus().IsInitialized())
@@ -66,7 +68,9 @@ void QXIAPWrapper::OnPurchaseFailure(PurchaseFailureReason reason, const Product
     FinishPurchase(product, false);
 }
 
-void QXIAPWrapper::OnInitializeSuccess() { Log::Info("[IAP] Init success"); }
+void QXIAPWrapper::OnInitializeSuccess() {
+    Log::Info("[IAP] Init success");
+}
 
 void QXIAPWrapper::OnInitializeFailure(InitializationFailureReason reason) {
     Log::Info("[IAP] Init failure: {}", NameOf(reason));

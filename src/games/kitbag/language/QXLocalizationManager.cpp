@@ -5,7 +5,9 @@
 
 namespace Kitbag {
 
-std::string QXLocalizationManager::LanguageCode() const { return Prefs::GetString(LanguageSelectionPrefKey); }
+std::string QXLocalizationManager::LanguageCode() const {
+    return Prefs::GetString(LanguageSelectionPrefKey);
+}
 
 void QXLocalizationManager::SetLanguageCode(const std::string& code) {
     if (!_languageFlagMap.Contains(code) || code == LanguageCode())

@@ -22,7 +22,9 @@ void BattleCamera::MoveToPhase(bool isBattlePhase) {
     MoveToHeight(isBattlePhase ? BattleHeight : PreparationHeight, PhaseSeconds);
 }
 
-void BattleCamera::PanDown(bool down) { MoveToHeight(down ? PannedHeight : _cameraInitialPosition.y, PanSeconds); }
+void BattleCamera::PanDown(bool down) {
+    MoveToHeight(down ? PannedHeight : _cameraInitialPosition.y, PanSeconds);
+}
 
 void BattleCamera::MoveToHeight(float height, float seconds) {
     KillTweens(_camera);

@@ -16,7 +16,9 @@ void ReviveConfig::Register() {
     Assets::Register<ReviveConfig>(Path, [] { return Content::Load<ReviveConfig>(Path); });
 }
 
-const ReviveConfig& ReviveConfig::Get() { return Assets::Load<ReviveConfig>(Path); }
+const ReviveConfig& ReviveConfig::Get() {
+    return Assets::Load<ReviveConfig>(Path);
+}
 
 void ReviveConfig::Fields(Record& record) {
     record.Required("Costs", Costs).Required("OfferProductId", OfferProductId)("OfferRewards", OfferRewards);

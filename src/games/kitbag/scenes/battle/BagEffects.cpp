@@ -8,10 +8,17 @@ namespace Kitbag {
 
 namespace {
 
-Curve Swell() { return {{0.f, 0.3f}, {0.18f, 1.1f}, {0.3f, 1.f}, {1.f, 1.05f}}; }
+Curve Swell() {
+    return {{0.f, 0.3f}, {0.18f, 1.1f}, {0.3f, 1.f}, {1.f, 1.05f}};
+}
 
 ParticleSettings Single(std::string_view sprite, float size, float seconds, Color color = Colors::White) {
-    return {.sprite = EffectSprite(sprite), .burst = 1, .lifetime = seconds, .size = size, .colors = {color}, .sizeOverLife = Swell()};
+    return {.sprite = EffectSprite(sprite),
+            .burst = 1,
+            .lifetime = seconds,
+            .size = size,
+            .colors = {color},
+            .sizeOverLife = Swell()};
 }
 
 ParticleSettings Shower(std::string_view sprite, int count, std::vector<Color> colors) {

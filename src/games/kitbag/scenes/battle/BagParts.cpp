@@ -4,7 +4,9 @@
 
 namespace Kitbag {
 
-Sprite BagSprite(const std::string& name) { return "kitbag/art/bag/" + name; }
+Sprite BagSprite(const std::string& name) {
+    return "kitbag/art/bag/" + name;
+}
 
 SpriteRenderer& AddPicture(SceneObject& parent, std::string name, Sprite sprite, int order, Vec3 position) {
     return parent.AddChild(std::move(name), position).Add<SpriteRenderer>(sprite, order);

@@ -16,7 +16,8 @@ constexpr Vec2 ControlMargin{28.f, 0.f};
 RectTransform& AddLine(SceneObject& list, const std::string& name, const std::string& icon) {
     RectTransform& line = AddWell(list, name, Sized(LineSize.x, LineSize.y));
     AddIcon(line, "Icon", Inside(Anchor::Left, ControlMargin, Vec2(80.f)), "kitbag/art/icons/" + icon);
-    AddLabel(line, "Title", Stretched(132.f, 10.f, 200.f, 10.f), Translated("Settings." + name), Styles::Heading.Left());
+    AddLabel(line, "Title", Stretched(132.f, 10.f, 200.f, 10.f), Translated("Settings." + name),
+             Styles::Heading.Left());
     return line;
 }
 
@@ -57,8 +58,8 @@ SettingsUI& AddSettingsPopup(SceneObject& screen, Button& settingsButton,
     RectTransform& root = AddBox(screen, "Settings");
     SettingsUI& settings = root.Add<SettingsUI>();
     const Vec2 size = PanelSize + Vec2(0.f, addLastRow ? ButtonSize.y + Spacing : 0.f);
-    const PopupParts popup =
-        AddPopup(root, "Popup", {.title = Translated("Settings.Title"), .size = size}, Call(settings, &SettingsUI::Close));
+    const PopupParts popup = AddPopup(root, "Popup", {.title = Translated("Settings.Title"), .size = size},
+                                      Call(settings, &SettingsUI::Close));
     RectTransform& list = AddColumn(popup.Body, "Lines", Stretched(), Spacing);
     AddLines(list, settings);
     if (addLastRow)

@@ -27,7 +27,8 @@ void AddOffer(RectTransform& row, const std::string& offerId, RectTransform& cou
 
 void BuildDiamondPopup(const BattleStage& stage) {
     // The close button is held back at first, so a tap beside the panel does not close it either.
-    const PopupParts parts = AddPopup(stage.Popups, "DiamondPopup", {.title = Translated("Shop.NeedDiamonds"), .size = {1010.f, 720.f}});
+    const PopupParts parts =
+        AddPopup(stage.Popups, "DiamondPopup", {.title = Translated("Shop.NeedDiamonds"), .size = {1010.f, 720.f}});
     auto& popup = parts.Root.Add<QXDiamondPurchasePopup>();
     parts.Close->ClickAction = Call(popup, &QXDiamondPurchasePopup::ClosePopup);
     AddLabel(parts.Body, "Pitch", TopBand(0.f, 110.f), Translated("Shop.NeedDiamonds.Pitch"));
