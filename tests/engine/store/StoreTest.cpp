@@ -76,7 +76,7 @@ TEST_F(StoreTest, CommitsAtTheEndOfAFrameAndAfterPauseAndQuitButNotOnSave) {
 TEST_F(StoreTest, APairStaysWholeWheneverTheProcessIsKilled) {
     RandomGenerator random(7);
     int bought = 0;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 200; ++round) {
         Store::Close();
         const pid_t buyer = fork();
         ASSERT_GE(buyer, 0);
