@@ -104,11 +104,19 @@ private:
     FontFace* _main = nullptr;
 };
 
+FontLibrary& TheLibrary() {
+    static FontLibrary library;
+    return library;
+}
+
 } // namespace
 
+void Fonts::Preload() {
+    TheLibrary();
+}
+
 FontFace* Fonts::FaceFor(char32_t code) {
-    static FontLibrary library;
-    return library.FaceFor(code);
+    return TheLibrary().FaceFor(code);
 }
 
 std::vector<char32_t> Fonts::MissingCharacters(std::string_view text) {

@@ -11,6 +11,8 @@ class FontFace;
 /// and opened when a text first needs it.
 namespace Fonts {
 
+/// Finds the installed fonts ahead of their first use. It may run on any thread.
+void Preload();
 /// Null when no installed font has the character.
 FontFace* FaceFor(char32_t code);
 

@@ -9,6 +9,7 @@
 #include "engine/host/window/SystemHost.h"
 #include "engine/host/window/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Fonts.h"
 
 #include <SDL.h>
 
@@ -56,7 +57,8 @@ private:
 WindowedGame::WindowedGame(const GameDefinition& game, const std::filesystem::path& contentFolder)
     : _window(game.Title), _host(contentFolder, game.DataFolderName) {
     _host.SetScreenSize(_window.GameArea().Size);
-    // Building the shader takes as long as building the first scene, and the two share nothing.
+    // The fonts, the first scene and the shader each take a while, and share nothing.
+    const std::future<void> findingFonts = std::async(std::launch::async, Fonts::Preload);
     std::future<void> launching = std::async(std::launch::async, [this, &game] {
         _application.emplace(_host);
         game.Launch();

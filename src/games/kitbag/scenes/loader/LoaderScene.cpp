@@ -1,6 +1,7 @@
 #include "games/kitbag/scenes/loader/LoaderScene.h"
 
 #include "engine/core/Format.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/DruneCore.h"
 #include "games/kitbag/config/QXWaveConfig.h"
 #include "games/kitbag/config/Tables.h"
@@ -13,9 +14,18 @@
 namespace Kitbag {
 namespace {
 
+constexpr Color BackgroundColor = Color::Hex(0x3a468f);
+constexpr float RaysDelaySeconds = 0.2f;
+constexpr float RaysFadeSeconds = 0.5f;
 constexpr int SegmentCount = 10;
 constexpr Vec2 SegmentSize{62.f, 52.f};
 constexpr float SegmentPitch = 70.f;
+
+/// The rays come a moment later, since rasterising them would delay the first frame.
+void AddBackground(SceneObject& screen) {
+    AddBox(screen, "Plain").Add<Image>(Sprite(), BackgroundColor);
+    FadeTo(AddMenuBackground(screen), 1.f, RaysFadeSeconds).From(0.f).Delay(RaysDelaySeconds).RealTime();
+}
 
 void AddLoadingBar(SceneObject& screen, GameLoader& loader) {
     RectTransform& bar = AddWell(screen, "LoadingBar", At({0.f, -740.f}, {SegmentCount * SegmentPitch + 32.f, 92.f}));
@@ -39,7 +49,7 @@ void BuildLoaderScene(SceneObject& root) {
     loader._ftueLoader->_firstWorldConfig = &Tables::Worlds().front();
 
     RectTransform& screen = AddScreen(root, "Splash");
-    AddMenuBackground(screen);
+    AddBackground(screen);
     AddIcon(screen, "Picture", At({0.f, 90.f}, {1080.f, 1440.f}), "kitbag/art/menu/splash");
     AddLoadingBar(screen, loader);
 }

@@ -67,8 +67,8 @@ void WireTabLooks(const MenuStage& stage) {
 
 } // namespace
 
-void AddMenuBackground(SceneObject& parent) {
-    AddImage(parent, "Background", At(Vec2(0.f), BackgroundSize), "kitbag/art/menu/background");
+Image& AddMenuBackground(SceneObject& parent) {
+    return AddImage(parent, "Background", At(Vec2(0.f), BackgroundSize), "kitbag/art/menu/background");
 }
 
 MenuStage BuildMenuStage(SceneObject& root) {

@@ -44,6 +44,6 @@ struct MenuStage {
 
 MenuStage BuildMenuStage(SceneObject& root);
 /// The rays behind the battle tab and the splash.
-void AddMenuBackground(SceneObject& parent);
+Image& AddMenuBackground(SceneObject& parent);
 
 } // namespace Kitbag
