@@ -1,5 +1,5 @@
 #include "engine/host/ContentFolder.h"
-#include "games/kitbag/KitbagGame.h"
+#include "playtest/guides/KitbagGuide.h"
 #include "tools/playtest/PlayScript.h"
 
 #include <fmt/format.h>
@@ -135,7 +135,7 @@ TEST_P(DamagedSave, StillPlaysAndKeepsTheOtherKeys) {
     script += fmt::format(Tour, damage.AutoplayOptions, damage.Afterwards);
     const std::string shortWorlds = Engine::RequireContentFolder() / "../tests/fixtures/chests";
 
-    const Outcome outcome = PlayScript(Kitbag::Game(), script, {"--content", shortWorlds.c_str()});
+    const Outcome outcome = PlayScript({KitbagGuide()}, script, {"--content", shortWorlds.c_str()});
 
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
 }

@@ -7,7 +7,6 @@
 #include "playtest/Dump.h"
 #include "playtest/Monkey.h"
 #include "playtest/Proofread.h"
-#include "playtest/autoplay/Autoplay.h"
 #include "publisher/local/Answers.h"
 
 namespace Playtest {
@@ -81,6 +80,13 @@ void UseStopwatch(Stage& stage, Words& words) {
         stage.Timing.reset();
     else
         stage.Timing.emplace(words.TakeIf("drawn"));
+}
+
+void Autoplay(Stage& stage, Words& words) {
+    stage.RequireGame();
+    if (!stage.Playing->Autoplay)
+        Fail("autoplay does not know how to play {}", stage.Playing->Game.Title);
+    stage.Playing->Autoplay(stage, words);
 }
 
 void SetLanguage(Stage& stage, Words& words) {

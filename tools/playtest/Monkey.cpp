@@ -2,11 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Ui.h"
-#include "games/kitbag/bag/QXInputManager.h"
-#include "games/kitbag/run/QXGameManager.h"
-#include "games/kitbag/tutorial/QXFTUEManager.h"
 #include "playtest/Sight.h"
-#include "playtest/autoplay/Packer.h"
 
 #include <cstring>
 
@@ -17,13 +13,6 @@ namespace {
 constexpr float LongestIdleSeconds = 0.4f;
 constexpr float LongestPauseSeconds = 900.f;
 constexpr int MinutesInADay = 24 * 60;
-constexpr int MostSensibleMoves = 4;
-constexpr float LongestWatchSeconds = 40.f;
-
-bool IsPacking() {
-    const Ref<QXGameManager> game = QXGameManager::Instance();
-    return game && !game->IsWaveUnsaved() && !QXInputManager::Disabled;
-}
 
 /// The game clamps what it stores, so spending more than there is shows only in the log.
 bool IsOverdraft(const std::string& line) {
@@ -94,15 +83,9 @@ void Monkey::JumpClock() {
     _stage.SetClock(_stage.Clock() + std::int64_t(_chance.Range(-MinutesInADay / 2, 2 * MinutesInADay)) * 60'000);
 }
 
-/// Chance alone hardly ever packs a bag that can fight, and leaves a wave by the only button there is.
 void Monkey::Fight() {
-    if (!IsPacking())
-        return Drag();
-    Hands hands(_stage);
-    for (int moves = 0; moves < MostSensibleMoves && IsPacking(); ++moves)
-        QXFTUEManager::FTUEActive ? Packer(hands).MakeTaughtMove() : Packer(hands).MakeMove();
-    if (IsPacking() && hands.Tap(QXGameManager::Instance()->StartButton))
-        _stage.WaitUntil(IsPacking, _chance.Range(0.f, LongestWatchSeconds));
+    if (!_stage.Playing->SensibleMoves || !_stage.Playing->SensibleMoves(_stage))
+        Drag();
 }
 
 Target Monkey::AnyButton() {

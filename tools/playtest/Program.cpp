@@ -42,25 +42,25 @@ Vec2i ParseSize(const std::string& text) {
     return size;
 }
 
-bool Play(const GameDefinition& game, const Options& options) {
+bool Play(std::vector<Guide> guides, const Options& options) {
     std::optional<TemporaryFolder> freshData;
     HeadlessDevice device{.Seed = options.Seed, .ScreenSize = ParseSize(options.Size)};
     device.DataFolder = options.Data.empty() ? freshData.emplace().Path() : std::filesystem::path(options.Data);
     device.ContentFolders.assign(options.Content.rbegin(), options.Content.rend());
     device.ContentFolders.push_back(RequireContentFolder());
-    return Runner(game, device, Script::Read(options.Script)).Play();
+    return Runner(std::move(guides), device, Script::Read(options.Script)).Play();
 }
 
 } // namespace
 
-int RunProgram(const GameDefinition& game, int argumentCount, const char* const* arguments) {
+int RunProgram(std::vector<Guide> guides, int argumentCount, const char* const* arguments) {
     std::signal(SIGXFSZ, SIG_IGN);
     CLI::App program("Plays the game by touch, without a window. The commands are listed in docs/testing.md.");
     Options options;
     Describe(program, options);
     try {
         program.parse(argumentCount, arguments);
-        return Play(game, options) ? 0 : 1;
+        return Play(std::move(guides), options) ? 0 : 1;
     } catch (const CLI::ParseError& error) {
         return program.exit(error) == 0 ? 0 : 1;
     } catch (const std::exception& error) {

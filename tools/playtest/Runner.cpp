@@ -1,7 +1,10 @@
 #include "playtest/Runner.h"
 
+#include "engine/core/Strings.h"
 #include "playtest/Commands.h"
 #include "playtest/Dump.h"
+
+#include <algorithm>
 
 namespace Playtest {
 
@@ -11,8 +14,8 @@ constexpr std::size_t LogLinesInReport = 15;
 
 } // namespace
 
-Runner::Runner(GameDefinition game, const HeadlessDevice& device, Script script)
-    : _game(std::move(game)), _script(std::move(script)), _stage(device, _script.AwaitedLogTexts()),
+Runner::Runner(std::vector<Guide> guides, const HeadlessDevice& device, Script script)
+    : _guides(std::move(guides)), _script(std::move(script)), _stage(device, _script.AwaitedLogTexts()),
       _nextSeed(device.Seed) {}
 
 bool Runner::Play() {
@@ -44,14 +47,25 @@ void Runner::RunOnStage(const std::string& line) {
 }
 
 void Runner::Launch(Words& words) {
-    GameDefinition game = _game;
-    if (!words.IsEmpty())
-        game.FirstScene = words.Take("SCENE");
+    // A bare launch starts the program of the latest one again.
+    const std::string scene = words.IsEmpty() ? std::string() : words.Take("SCENE");
     words.ExpectEnd();
+    const Guide& guide = scene.empty() ? (_stage.Playing ? *_stage.Playing : _guides.front()) : GuideOwning(scene);
+    GameDefinition game = guide.Game;
+    if (!scene.empty())
+        game.FirstScene = scene;
+    _stage.Playing = &guide;
     if (_process.IsRunning())
         _process.Quit();
     // As on a real device, no two launches draw the same numbers or identifiers.
     _process.Launch(game, std::exchange(_nextSeed, RandomGenerator(_nextSeed).Next()));
+}
+
+const Guide& Runner::GuideOwning(const std::string& scene) const {
+    const auto guide = std::ranges::find_if(_guides, [&scene](const Guide& each) { return each.Owns(scene); });
+    if (guide == _guides.end())
+        Fail("no program has the scene {}", Quoted(scene));
+    return *guide;
 }
 
 GameProcess& Runner::GameToEnd(const Words& words) {

@@ -8,7 +8,7 @@ namespace Playtest {
 /// Plays a script, line by line, over as many launches of the game as it asks for.
 class Runner {
 public:
-    Runner(GameDefinition game, const HeadlessDevice& device, Script script);
+    Runner(std::vector<Guide> guides, const HeadlessDevice& device, Script script);
 
     /// False, after a report on standard error, when the script failed.
     bool Play();
@@ -17,10 +17,11 @@ private:
     void RunLine(const std::string& line);
     void RunOnStage(const std::string& line);
     void Launch(Words& words);
+    const Guide& GuideOwning(const std::string& scene) const;
     GameProcess& GameToEnd(const Words& words);
     bool Attempt(const Script::Line& line, const std::function<void()>& step);
 
-    GameDefinition _game;
+    std::vector<Guide> _guides;
     Script _script;
     Stage _stage;
     GameProcess _process{_stage};

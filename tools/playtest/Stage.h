@@ -6,6 +6,7 @@
 #include "engine/host/gl/OffscreenScreen.h"
 #include "engine/store/Store.h"
 #include "playtest/Finger.h"
+#include "playtest/Guide.h"
 #include "playtest/Journal.h"
 #include "playtest/Stopwatch.h"
 
@@ -43,6 +44,8 @@ public:
     RandomGenerator Chance;
     /// While it is set, it times every frame.
     std::optional<Stopwatch> Timing;
+    /// The program of the latest launch.
+    const Guide* Playing = nullptr;
 
 private:
     class JournalingHost : public HeadlessHost {

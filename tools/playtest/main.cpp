@@ -1,6 +1,6 @@
-#include "games/kitbag/KitbagGame.h"
 #include "playtest/Program.h"
+#include "playtest/guides/KitbagGuide.h"
 
 int main(int argumentCount, char** arguments) {
-    return Playtest::RunProgram(Kitbag::Game(), argumentCount, arguments);
+    return Playtest::RunProgram({Playtest::KitbagGuide()}, argumentCount, arguments);
 }

@@ -1,5 +1,5 @@
 #include "engine/core/Strings.h"
-#include "games/kitbag/KitbagGame.h"
+#include "playtest/guides/KitbagGuide.h"
 #include "tools/playtest/PlayScript.h"
 
 #include <fmt/format.h>
@@ -26,7 +26,7 @@ Outcome PlayAgainst(std::string_view squads, std::string_view script, const char
     const Engine::TemporaryFolder content;
     std::filesystem::create_directories(content.Path() / "kitbag/worlds");
     std::ofstream(content.Path() / "kitbag/worlds/00.json") << fmt::format(World, squads);
-    return PlayScript(Kitbag::Game(), fmt::format("{}{}", PastTheTutorial, script),
+    return PlayScript({KitbagGuide()}, fmt::format("{}{}", PastTheTutorial, script),
                       {"--content", content.Path().c_str(), "--seed", seed});
 }
 

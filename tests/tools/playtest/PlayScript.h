@@ -16,15 +16,14 @@ struct Outcome {
 };
 
 /// Runs playtest on the script, with those further arguments.
-inline Outcome PlayScript(const Engine::GameDefinition& game, std::string_view script,
-                          std::vector<const char*> arguments = {}) {
+inline Outcome PlayScript(std::vector<Guide> guides, std::string_view script, std::vector<const char*> arguments = {}) {
     const Engine::TemporaryFolder folder;
     const std::string file = folder.Path() / "test.playtest";
     std::ofstream(file) << script;
     arguments.insert(arguments.begin(), {"playtest", file.c_str()});
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int exitCode = RunProgram(game, int(arguments.size()), arguments.data());
+    const int exitCode = RunProgram(std::move(guides), int(arguments.size()), arguments.data());
     return {exitCode, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
 }
 

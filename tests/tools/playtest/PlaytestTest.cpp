@@ -12,7 +12,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 Outcome Play(std::string_view script, std::vector<const char*> arguments = {}) {
-    return PlayScript(Sample::Game(), script, std::move(arguments));
+    return PlayScript({{.Game = Sample::Game(), .ScenePrefixes = {"Sample/"}}}, script, std::move(arguments));
 }
 
 std::string OutputOfPassing(std::string_view script, std::vector<const char*> arguments = {}) {
