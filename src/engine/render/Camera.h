@@ -13,6 +13,8 @@ public:
     float OrthographicSize = 24.f;
     /// An orthographic view that would be narrower than this, in world units, is zoomed out to it.
     float MinWidth = 0.f;
+    /// Added to the object's position, in world units, without moving the object: `CameraShake` owns it.
+    Vec3 Offset{0.f};
     /// Vertical, in degrees.
     float FieldOfView = 60.f;
     /// Where rays begin.
@@ -22,8 +24,6 @@ public:
     Rect Viewport{Vec2(0.f), Vec2(1.f)};
     /// When the viewport is narrower than this width over height, the view gets bars above and below.
     float MinAspect = 0.f;
-    /// Added to the object's position, in world units, without moving the object: `CameraShake` owns it.
-    Vec3 Offset{0.f};
 
     /// The running camera that was enabled first, or null.
     static Camera* Main();

@@ -68,9 +68,9 @@ void Material::UpdateEffects() {
                 .Grey = GetFloat("_GreyscaleBlend"),
                 .Shine = IsKeywordEnabled("SHINE_ON") ? GetFloat("_ShineLocation") : 0.f,
                 .IsAdditive = IsKeywordEnabled("ADDITIVE_ON"),
+                .Offset = TextureOffset(),
                 .ClipTop = Clamp01(GetFloat("_ClipUvUp")),
-                .ScrollSpeed = GetFloat("_TextureScrollXSpeed"),
-                .Offset = TextureOffset()};
+                .ScrollSpeed = GetFloat("_TextureScrollXSpeed")};
 }
 
 } // namespace Engine
