@@ -139,6 +139,9 @@ Store::Values StoreFile::Claim() {
 
 /// Changes made to one state must not be laid over another.
 void StoreFile::ClaimLate() {
+    // Before any read, which would make journals only to remove them again.
+    if (fs::exists(_file) && !IsWritable(_file))
+        throw StoreError("the file is read-only");
     if (Peek() != *_peeked || Claim() != *_peeked) {
         _database.reset();
         _lock.reset();
