@@ -66,9 +66,11 @@ std::string FreeName(const fs::path& file, std::string_view label) {
 /// Gives the file and its journals a name that nothing has yet.
 fs::path SetAside(const fs::path& file) {
     const std::string aside = FreeName(file, "damaged");
-    for (const char* ending : {"-wal", "-shm", "-journal", ""})
-        if (const fs::path piece = file.string() + ending; fs::exists(piece))
-            fs::rename(piece, aside + ending);
+    for (const char* ending : JournalEndings)
+        if (const fs::path journal = Journal(file, ending); fs::exists(journal))
+            fs::rename(journal, aside + ending);
+    if (fs::exists(file))
+        fs::rename(file, aside);
     return aside;
 }
 
