@@ -4,6 +4,7 @@
 #include "engine/store/Store.h"
 #include "framework/prefs/QXShortId.h"
 
+#include <cmath>
 #include <regex>
 
 namespace Drune {
@@ -16,7 +17,8 @@ std::string Described(const Store::Value& value) {
         return fmt::format("the text \"{}\"", *text);
     if (const int* integer = std::get_if<int>(&value))
         return fmt::format("the integer {}", *integer);
-    return fmt::format("the number {}", std::get<float>(value));
+    const float number = std::get<float>(value);
+    return std::isnan(number) ? "a null" : fmt::format("the number {}", number);
 }
 
 } // namespace

@@ -55,7 +55,8 @@ TEST_F(PrefsTest, AnotherBuildsSignatureWipesAllButThePlayerIdOnceTheOldFileIsSe
 TEST_F(PrefsTest, ADamagedSignatureIsStampedAnewAndNothingIsWiped) {
     const std::pair<std::optional<Store::Value>, std::string_view> damages[] = {
         {2, "the integer 2"},
-        {std::numeric_limits<float>::quiet_NaN(), "the number nan"},
+        {2.f, "the number 2"},
+        {std::numeric_limits<float>::quiet_NaN(), "a null"},
         {"2.00 ", "the text \"2.00 \""},
         {"", "the text \"\""},
         {"2.00\n", "the text \"2.00\n\""},
