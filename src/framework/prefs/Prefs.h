@@ -36,10 +36,10 @@ public:
     /// aside beside it. A signature that is damaged rather than another build's is stamped anew and nothing is wiped.
     /// Every game calls this at process start, before anything else has written.
     static void CheckBuildSignature();
-    /// A version such as "2.00" or "1.5".
-    static bool IsBuildSignature(std::string_view text);
 
 private:
+    /// A version such as "2.00" or "1.5".
+    static bool IsBuildSignature(std::string_view text);
     static void WipeForThisBuild(const std::string& oldSignature);
     static void StampDamagedSignature(const std::string& damage);
 };
