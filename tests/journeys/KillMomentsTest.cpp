@@ -25,7 +25,7 @@ struct Timeline {
     std::vector<std::string_view> Steps;
 };
 
-const Timeline Summon{"Summon", "bag", R"(
+constexpr std::string_view SummonSetup = R"(
     store BuildSignature "2.00"
     store QX_FTUECompleted 1
     store QX_PlayerDiamond 30
@@ -37,9 +37,14 @@ const Timeline Summon{"Summon", "bag", R"(
     wait 0.5
     tap SummonButton
     wait 0.5
-    expect stored QX_PlayerGold 0)",
-                      {"press SummonButton", "release", "wait 0.3", "drag M4 Grid/(1,4)", "wait 0.3", "tap BattleButton",
-                       "wait 2", "until sound WaveCleared", "wait 2", "wait 1", "until stored QX_SaveData", "wait 1"}};
+    expect stored QX_PlayerGold 0)";
+
+const Timeline Summon{"Summon",
+                      "bag",
+                      SummonSetup,
+                      {"press SummonButton", "release", "wait 0.3", "drag M4 Grid/(1,4)", "wait 0.3",
+                       "tap BattleButton", "wait 2", "until sound WaveCleared", "wait 2", "wait 1",
+                       "until stored QX_SaveData", "wait 1"}};
 
 constexpr std::string_view VictorySetup = R"(
     store BuildSignature "2.00"
@@ -55,16 +60,20 @@ constexpr std::string_view VictorySetup = R"(
     wait 1.5
     tap BattleButton)";
 
-const Timeline Victory{"Victory", "run", VictorySetup,
+const Timeline Victory{"Victory",
+                       "run",
+                       VictorySetup,
                        {"wait 1", "until text \"VICTORY!\"", "wait 0.5", "press ClaimButton", "release",
                         "until text \"NEW WEAPONS!\"", "wait 1"}};
 
 /// With an advert that answers 8 s late.
-const Timeline TripledVictory{"TripledVictory", "run", VictorySetup,
+const Timeline TripledVictory{"TripledVictory",
+                              "run",
+                              VictorySetup,
                               {"wait 1", "until text \"VICTORY!\"", "wait 0.5", "press MultiplyButton", "release",
                                "wait 3", "wait 3", "wait 1.5", "until text \"NEW WEAPONS!\"", "wait 1"}};
 
-const Timeline Defeat{"Defeat", "run", R"(
+constexpr std::string_view DefeatSetup = R"(
     store BuildSignature "2.00"
     store QX_FTUECompleted 1
     store QX_CurrentWorldIndex 2
@@ -83,7 +92,11 @@ const Timeline Defeat{"Defeat", "run", R"(
     tap BattleButton
     until text "WAVE 4/6"
     wait 4
-    tap BattleButton)",
+    tap BattleButton)";
+
+const Timeline Defeat{"Defeat",
+                      "run",
+                      DefeatSetup,
                       {"wait 1", "until text \"CASTLE DOWN!\"", "wait 0.5", "wait 2", "press DeclineButton", "release",
                        "wait 0.5", "press ClaimButton", "release", "wait 0.5"}};
 
@@ -140,8 +153,7 @@ Store KillAndRestart(const Timeline& timeline, const Moment& moment, std::string
     const std::string content = Engine::RequireContentFolder() / "../tests/fixtures" / timeline.Content;
     const std::string seed = std::to_string(moment.PlaySeed);
 
-    const Outcome outcome =
-        PlayScript({KitbagGuide()}, script, {"--content", content.c_str(), "--seed", seed.c_str()});
+    const Outcome outcome = PlayScript({KitbagGuide()}, script, {"--content", content.c_str(), "--seed", seed.c_str()});
 
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
     return ReadStore(outcome.Output);
@@ -151,7 +163,8 @@ class KillMoment : public testing::TestWithParam<int> {
 protected:
     Moment Picked(const Timeline& timeline) const {
         const Moment moment = PickMoments(timeline)[std::size_t(GetParam())];
-        RecordProperty("moment", fmt::format("after \"{}\" and {} frames", timeline.Steps[moment.Step], moment.Frames));
+        RecordProperty("moment", fmt::format("{}: after \"{}\" and {} frames", timeline.Name,
+                                             timeline.Steps[moment.Step], moment.Frames));
         return moment;
     }
 };
