@@ -11,8 +11,8 @@
 #include "games/kitbag/run/QXGameManager.h"
 #include "games/kitbag/run/QXReviveManager.h"
 #include "games/kitbag/settings/SettingsUI.h"
-#include "playtest/Sight.h"
 #include "games/kitbag/tutorial/QXFTUEManager.h"
+#include "playtest/Sight.h"
 #include "playtest/autoplay/Autoplay.h"
 #include "playtest/autoplay/Packer.h"
 
