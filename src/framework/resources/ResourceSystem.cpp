@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/OrderedMap.h"
-#include "framework/resources/InventoryModule.h"
+#include "framework/resources/BaseInventoryVisualizer.h"
 
 #include <stdexcept>
 
@@ -49,6 +49,10 @@ std::vector<InventoryModule*> ResourceSystem::GetInventoriesByTags(const std::ve
     for (const std::string& tag : tags)
         std::ranges::copy(GetInventoriesByTag(tag), std::back_inserter(tagged));
     return tagged;
+}
+
+std::vector<InventoryModule*> ResourceSystem::GetVisualizerDynamicInventories(const BaseInventoryVisualizer& view) {
+    return GetInventoriesByTags(view.DynamicVisualizerTags);
 }
 
 void ResourceSystem::LoadResourceAssets() {

@@ -9,6 +9,7 @@
 
 namespace Drune::ResourceSystem {
 
+class BaseInventoryVisualizer;
 class InventoryModule;
 
 /// Knows every resource by name and every live inventory by tag. Games find inventories only through it.
@@ -26,6 +27,8 @@ public:
     static std::vector<InventoryModule*> GetInventoriesByTag(std::string_view tag);
     /// For each tag in order, the inventories that carry it: one that carries two of them is listed twice.
     static std::vector<InventoryModule*> GetInventoriesByTags(const std::vector<std::string>& tags);
+    /// Those of the view's tags.
+    static std::vector<InventoryModule*> GetVisualizerDynamicInventories(const BaseInventoryVisualizer& view);
 
     /// Reads every asset labelled "resource", once. Of two with one name the first registered counts.
     static void LoadResourceAssets();
