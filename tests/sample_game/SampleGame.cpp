@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
 #include "framework/feedback/FeedbackTemplates.h"
+#include "framework/resources/ResourceAssets.h"
 
 namespace Sample {
 
@@ -22,6 +23,7 @@ void Register() {
     RegisterScene("Sample/Board", BuildBoard);
     RegisterScene("Sample/Feedback", BuildFeedback);
     Drune::FeedbackTemplates::RegisterFloatingText();
+    Drune::ResourceAssets::Register();
 }
 
 void CountLaunch() {

@@ -26,8 +26,9 @@ protected:
     void NotifyInstanceRepeated() override;
 };
 
-/// The wallet that every scene that pays or shows tokens builds: its object, its inventory and its token. A wallet that
-/// outlived the last scene is kept, and given its inventory if a first access made it without one.
+/// The wallet that every scene that pays or shows tokens builds on its root, since the object outlives scenes with
+/// everything above it: the object, its inventory and its token. A wallet that outlived the last scene is kept, and
+/// given its inventory if a first access made it without one.
 GlobalInventory& AddGlobalInventory(SceneObject& root);
 
 } // namespace Drune
