@@ -82,8 +82,7 @@ void ResourceSystem::Clear() {
 }
 
 const StackingConfig* ResourceSystem::GetStackingConfig() {
-    static const StackingConfig* shared = Assets::Find<StackingConfig>(StackingConfig::DefaultPath);
-    return shared;
+    return Assets::Find<StackingConfig>(StackingConfig::DefaultPath);
 }
 
 } // namespace Drune::ResourceSystem
