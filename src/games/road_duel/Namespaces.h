@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {}
+namespace Widgets {}
+
+namespace RQ {
+using namespace Engine;
+using namespace Widgets;
+} // namespace RQ
