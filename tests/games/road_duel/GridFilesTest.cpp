@@ -82,5 +82,31 @@ TEST_F(GridFileTest, ReadsWhatItWroteWithRoadListsFromTheCells) {
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
+TEST_F(GridFileTest, EditingALoadedRoadSavesItWhole) {
+    GridData grid(5, 1);
+    for (int x = 0; x < 5; ++x)
+        grid.Cells.emplace_back(CellData{x, 0});
+    for (int x = 0; x < 5; ++x)
+        EXPECT_TRUE(grid.AddToRoad(grid.Cells[std::size_t(x)], RQTeam::Enemy));
+    EXPECT_FALSE(grid.AddToRoad(grid.Cells[0], RQTeam::Player));
+    const std::filesystem::path file = _folder.Path() / "road.json";
+    WriteGridFile(file, grid);
+
+    GridData loaded = ReadGridFile(file);
+    EXPECT_TRUE(loaded.RemoveFromRoad(loaded.Cells[2]));
+    EXPECT_FALSE(loaded.RemoveFromRoad(loaded.Cells[2]));
+    WriteGridFile(file, loaded);
+
+    const GridData saved = ReadGridFile(file);
+    std::vector<int> indices;
+    for (const SharedCellData& cell : saved.Cells)
+        indices.push_back(cell->ConveyorIndex);
+    EXPECT_EQ(indices, (std::vector{0, 1, -1, 2, 3}));
+    EXPECT_EQ(saved.Cells[2]->Type, RQCellType::None);
+    EXPECT_EQ(saved.Cells[2]->Team, RQTeam::None);
+    ASSERT_EQ(saved.EnemyCellDatas.size(), 4u);
+    EXPECT_EQ(saved.EnemyCellDatas[2]->CoordX, 3);
+}
+
 } // namespace
 } // namespace RQ

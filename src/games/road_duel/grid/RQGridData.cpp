@@ -44,6 +44,28 @@ void GridData::RebuildRoadLists() {
         std::ranges::stable_sort(*road, {}, [](const SharedCellData& cell) { return cell->ConveyorIndex; });
 }
 
+bool GridData::AddToRoad(const SharedCellData& cell, RQTeam team) {
+    if (cell->IsRoad())
+        return false;
+    std::vector<SharedCellData>& road = team == RQTeam::Player ? PlayerCellDatas : EnemyCellDatas;
+    road.push_back(cell);
+    *cell = {cell->CoordX, cell->CoordZ, RQCellType::Conveyor, RQDirection::Left, team, int(road.size()) - 1};
+    return true;
+}
+
+bool GridData::RemoveFromRoad(const SharedCellData& cell) {
+    for (std::vector<SharedCellData>* road : {&PlayerCellDatas, &EnemyCellDatas}) {
+        const auto place = std::ranges::find_if(*road, [&](const SharedCellData& other) { return other.IsSameRecord(cell); });
+        if (place == road->end())
+            continue;
+        *cell = {cell->CoordX, cell->CoordZ, RQCellType::None, RQDirection::Left, RQTeam::None, -1};
+        for (auto later = road->erase(place); later != road->end(); ++later)
+            (*later)->ConveyorIndex -= 1;
+        return true;
+    }
+    return false;
+}
+
 void GridData::Fields(Record& record) {
     record("GridSizeX", GridSizeX)("GridSizeZ", GridSizeZ)("Cells", Cells)("PlayerCellDatas", PlayerCellDatas)(
         "EnemyCellDatas", EnemyCellDatas);

@@ -93,6 +93,12 @@ struct GridData {
     /// them (a road cell of no team is the enemy's). The lists of a file are copies, and editing copies would
     /// corrupt the road when it is saved again.
     void RebuildRoadLists();
+    /// The layout tool's edits, made on the shared records so that `Cells` holds them when saved.
+    /// Appends a cell that is on no road to the end of the team's road; false for a road cell.
+    bool AddToRoad(const SharedCellData& cell, RQTeam team);
+    /// Makes a road cell an empty slot again, and moves every later cell of its road one index down; false for a
+    /// cell on neither road list.
+    bool RemoveFromRoad(const SharedCellData& cell);
     void Fields(Record& record);
 };
 
