@@ -50,14 +50,14 @@ TEST(GridDataTest, CellsAreTheSameCellByCoordinatesAlone) {
 }
 
 TEST(GridDataTest, RebuiltRoadListsShareTheRecordsOfCellsInRoadOrder) {
-    GridData grid = ReadGridJson(
-        R"({"GridSizeX":4,"GridSizeZ":1,"Cells":[)"
-        R"({"CoordX":0,"CoordZ":0,"Type":10,"Team":10,"ConveyorIndex":1},)"
-        R"({"CoordX":1,"CoordZ":0,"Type":10,"Team":10,"ConveyorIndex":0},)"
-        R"({"CoordX":2,"CoordZ":0,"Type":10,"Team":0,"ConveyorIndex":0},)"
-        R"({"CoordX":3,"CoordZ":0,"Type":20,"Team":10,"ConveyorIndex":2}],)"
-        R"("PlayerCellDatas":[{"CoordX":0,"CoordZ":0,"Type":10,"Team":10,"ConveyorIndex":0}]})",
-        "level");
+    GridData grid =
+        ReadGridJson(R"({"GridSizeX":4,"GridSizeZ":1,"Cells":[)"
+                     R"({"CoordX":0,"CoordZ":0,"Type":10,"Team":10,"ConveyorIndex":1},)"
+                     R"({"CoordX":1,"CoordZ":0,"Type":10,"Team":10,"ConveyorIndex":0},)"
+                     R"({"CoordX":2,"CoordZ":0,"Type":10,"Team":0,"ConveyorIndex":0},)"
+                     R"({"CoordX":3,"CoordZ":0,"Type":20,"Team":10,"ConveyorIndex":2}],)"
+                     R"("PlayerCellDatas":[{"CoordX":0,"CoordZ":0,"Type":10,"Team":10,"ConveyorIndex":0}]})",
+                     "level");
     grid.RebuildRoadLists();
 
     ASSERT_EQ(grid.PlayerCellDatas.size(), 2u);

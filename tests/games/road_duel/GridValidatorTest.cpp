@@ -17,7 +17,8 @@ GridData PlayableLevel() {
             grid.Cells.emplace_back(CellData{x, z});
     const std::vector<Vec2i> player = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {3, 2}};
     for (int index = 0; index < int(player.size()); ++index) {
-        for (const auto [team, z] : {std::pair(RQTeam::Player, player[index].y), {RQTeam::Enemy, 11 - player[index].y}}) {
+        for (const auto [team, z] :
+             {std::pair(RQTeam::Player, player[index].y), {RQTeam::Enemy, 11 - player[index].y}}) {
             CellData& cell = *grid.GetCellData(player[index].x, z);
             cell.Type = RQCellType::Conveyor;
             cell.Team = team;
@@ -54,7 +55,10 @@ TEST(GridValidatorTest, NamesThePlaceOfEachFault) {
         {"too narrow", [](GridData& grid) { grid.GridSizeX = 5; }, "GridSizeX: 5 is not from 6 to 10"},
         {"too tall", [](GridData& grid) { grid.GridSizeZ = 21; }, "GridSizeZ: 21 is not from 12 to 20"},
         {"missing", [](GridData& grid) { grid.Cells.erase(grid.Cells.begin() + 5); }, "Cells: (0, 5) is missing"},
-        {"twice", [](GridData& grid) { grid.Cells.emplace_back(CellData{0, 3}); },
+        {"twice",
+         [](GridData& grid) {
+             grid.Cells.emplace_back(CellData{0, 3});
+         },
          "Cells[72]: (0, 3) is listed already, as Cells[3]"},
         {"outside", [&](GridData& grid) { cell(grid, 0, 5).CoordZ = 12; }, "Cells[5]: (0, 12) lies outside"},
         {"goal", [&](GridData& grid) { cell(grid, 4, 2).Type = RQCellType::Goal; },
@@ -76,14 +80,12 @@ TEST(GridValidatorTest, NamesThePlaceOfEachFault) {
          "Cells[38].ConveyorIndex: 7 is not from 0 to 6, the Player road's last"},
         {"index twice", [&](GridData& grid) { cell(grid, 2, 1).ConveyorIndex = 1; },
          "Cells[25].ConveyorIndex: 1 is the Player road's already, at Cells[13]"},
-        {"no block",
-         [&](GridData& grid) {
-             std::swap(cell(grid, 2, 1).ConveyorIndex, cell(grid, 3, 2).ConveyorIndex);
-         },
+        {"no block", [&](GridData& grid) { std::swap(cell(grid, 2, 1).ConveyorIndex, cell(grid, 3, 2).ConveyorIndex); },
          "Cells[37]: the Player road's last 4 cells, from index 3, are no 2 x 2 block"},
         {"player's hero off the low corner",
          [&](GridData& grid) { std::swap(cell(grid, 3, 1).ConveyorIndex, cell(grid, 4, 2).ConveyorIndex); },
-         "Cells[50]: the Player hero stands on road index 3 at (4, 2), which must be the goal block's low corner (3, 1)"},
+         "Cells[50]: the Player hero stands on road index 3 at (4, 2), which must be the goal block's low corner (3, "
+         "1)"},
         {"enemy's hero off the low corner",
          [&](GridData& grid) { std::swap(cell(grid, 3, 9).ConveyorIndex, cell(grid, 4, 9).ConveyorIndex); },
          "Cells[57]: the Enemy hero stands on road index 6 at (4, 9)"},
@@ -105,8 +107,8 @@ TEST(GridValidatorTest, NamesThePlaceOfEachFault) {
 
 TEST(GridValidatorTest, TheSubstituteEnemyIsOfAnotherHeroTheme) {
     EXPECT_TRUE(FindEnemyHeroFaults(RQTheme::Medieval, RQTheme::Orc).empty());
-    for (const auto& [intended, substitute] : {std::pair(RQTheme::Toy, RQTheme::Toy), {RQTheme::Debug, RQTheme::Toy},
-                                               {RQTheme::Pirate, RQTheme::None}})
+    for (const auto& [intended, substitute] :
+         {std::pair(RQTheme::Toy, RQTheme::Toy), {RQTheme::Debug, RQTheme::Toy}, {RQTheme::Pirate, RQTheme::None}})
         EXPECT_EQ(FindEnemyHeroFaults(intended, substitute).size(), 1u) << NameOf(intended) << NameOf(substitute);
 }
 

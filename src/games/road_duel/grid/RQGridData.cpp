@@ -55,7 +55,8 @@ bool GridData::AddToRoad(const SharedCellData& cell, RQTeam team) {
 
 bool GridData::RemoveFromRoad(const SharedCellData& cell) {
     for (std::vector<SharedCellData>* road : {&PlayerCellDatas, &EnemyCellDatas}) {
-        const auto place = std::ranges::find_if(*road, [&](const SharedCellData& other) { return other.IsSameRecord(cell); });
+        const auto place =
+            std::ranges::find_if(*road, [&](const SharedCellData& other) { return other.IsSameRecord(cell); });
         if (place == road->end())
             continue;
         *cell = {cell->CoordX, cell->CoordZ, RQCellType::None, RQDirection::Left, RQTeam::None, -1};

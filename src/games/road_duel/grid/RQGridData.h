@@ -29,7 +29,16 @@ enum class RQTeam { None = 0, Player = 10, Enemy = 20 };
 ENUM_NAMES(RQTeam, None, Player, Enemy)
 
 /// `Debug` is the layout tool's plain look; the other named themes are heroes'.
-enum class RQTheme { None = 0, Debug = 10, Medieval = 20, Magical = 30, Pirate = 40, Steampunk = 50, Toy = 60, Orc = 70 };
+enum class RQTheme {
+    None = 0,
+    Debug = 10,
+    Medieval = 20,
+    Magical = 30,
+    Pirate = 40,
+    Steampunk = 50,
+    Toy = 60,
+    Orc = 70
+};
 ENUM_NAMES(RQTheme, None, Debug, Medieval, Magical, Pirate, Steampunk, Toy, Orc)
 
 bool IsHeroTheme(RQTheme theme);

@@ -25,7 +25,8 @@ bool IsSafeGridName(std::string_view name) {
 }
 
 std::filesystem::path GridFilePath(const std::filesystem::path& dataFolder, std::string_view name) {
-    Require(IsSafeGridName(name), fmt::format("The name \"{}\" must not be empty or hold a separator or \"..\".", name));
+    Require(IsSafeGridName(name),
+            fmt::format("The name \"{}\" must not be empty or hold a separator or \"..\".", name));
     return dataFolder / GridFolder / (std::string(name) + std::string(GridFileEnding));
 }
 
@@ -47,9 +48,9 @@ GridData ReadGridFile(const std::filesystem::path& file) {
                         grid.GridSizeZ));
     for (std::size_t i = 0; i < grid.Cells.size(); ++i) {
         const CellData& cell = *grid.Cells[i];
-        Require(cell.CoordX >= 0 && cell.CoordX < grid.GridSizeX && cell.CoordZ >= 0 && cell.CoordZ < grid.GridSizeZ,
-                fmt::format("{}: Cells[{}]: ({}, {}) lies outside the grid.", file.string(), i, cell.CoordX,
-                            cell.CoordZ));
+        Require(
+            cell.CoordX >= 0 && cell.CoordX < grid.GridSizeX && cell.CoordZ >= 0 && cell.CoordZ < grid.GridSizeZ,
+            fmt::format("{}: Cells[{}]: ({}, {}) lies outside the grid.", file.string(), i, cell.CoordX, cell.CoordZ));
     }
     grid.RebuildRoadLists();
     return grid;
