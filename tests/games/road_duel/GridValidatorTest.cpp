@@ -17,7 +17,7 @@ GridData PlayableLevel() {
             grid.Cells.emplace_back(CellData{x, z});
     const std::vector<Vec2i> player = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {3, 2}};
     for (int index = 0; index < int(player.size()); ++index) {
-        for (const auto [team, z] :
+        for (const auto& [team, z] :
              {std::pair(RQTeam::Player, player[index].y), {RQTeam::Enemy, 11 - player[index].y}}) {
             CellData& cell = *grid.GetCellData(player[index].x, z);
             cell.Type = RQCellType::Conveyor;
