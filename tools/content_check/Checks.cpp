@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/ContentFolder.h"
 #include "engine/render/SpriteCatalog.h"
+#include "games/road_duel/grid/RQGridValidator.h"
 
 namespace ContentCheck {
 using namespace Engine;
@@ -37,6 +38,8 @@ constexpr Check AllChecks[] = {
     {"sprites named by tables, scenes and code", SpriteCatalog::CheckNamed},
     {"sounds", EverySoundIsClean},
     {"sounds in code", [] { return SoundsInCodeExist(GameSources()); }},
+    {"road duel levels",
+     [] { return RQ::CheckGridFolder(RequireContentFolder() / "road_duel/GridJSONs", "content/road_duel/GridJSONs"); }},
 };
 
 } // namespace
