@@ -1,4 +1,5 @@
 #include "engine/core/Record.h"
+#include "engine/core/Strings.h"
 #include "engine/host/gl/OffscreenScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -59,15 +60,24 @@ TEST_F(MeshTest, EveryShapeTurnsItsFrontFacesOutwards) {
     const std::array<Vec2, 4> vase{Vec2(0.f), Vec2(0.5f, 0.f), Vec2(0.3f, 1.f), Vec2(0.f, 1.2f)};
     const std::array<Vec2, 5> arrow{Vec2(0.f, 0.f), Vec2(2.f, 0.f), Vec2(2.f, 1.f), Vec2(1.f, 0.4f), Vec2(0.f, 1.f)};
     const std::vector<std::pair<std::string, std::function<void(Mesh&, const Shapes::Placement&)>>> shapes{
-        {"box", [](Mesh& m, const auto& p) { Shapes::Box(m, p, {1.f, 2.f, 3.f}); }},
-        {"rounded box", [](Mesh& m, const auto& p) { Shapes::RoundedBox(m, p, {1.f, 2.f, 3.f}, 0.3f, 3); }},
+        {"box",
+         [](Mesh& m, const auto& p) {
+             Shapes::Box(m, p, {1.f, 2.f, 3.f});
+         }},
+        {"rounded box",
+         [](Mesh& m, const auto& p) {
+             Shapes::RoundedBox(m, p, {1.f, 2.f, 3.f}, 0.3f, 3);
+         }},
         {"cylinder", [](Mesh& m, const auto& p) { Shapes::Cylinder(m, p, 0.5f, 2.f, 12); }},
         {"cone", [](Mesh& m, const auto& p) { Shapes::Cone(m, p, 0.5f, 2.f, 12); }},
         {"sphere", [](Mesh& m, const auto& p) { Shapes::Sphere(m, p, 0.7f, 12); }},
         {"capsule", [](Mesh& m, const auto& p) { Shapes::Capsule(m, p, 0.4f, 2.f, 12); }},
         {"lathe", [&](Mesh& m, const auto& p) { Shapes::Lathe(m, p, vase, 10); }},
         {"concave extrusion", [&](Mesh& m, const auto& p) { Shapes::Extrude(m, p, arrow, 0.5f); }},
-        {"mirrored box", [](Mesh& m, const auto&) { Shapes::Box(m, {glm::scale(Mat4(1.f), {-1.f, 1.f, 1.f})}, Vec3(1.f)); }},
+        {"mirrored box",
+         [](Mesh& m, const auto&) {
+             Shapes::Box(m, {glm::scale(Mat4(1.f), {-1.f, 1.f, 1.f})}, Vec3(1.f));
+         }},
     };
     for (const auto& [name, make] : shapes) {
         Mesh mesh;
@@ -150,7 +160,8 @@ TEST_F(MeshTest, EmissionShinesOnlyWithItsKeywordAndSwitch) {
         bool Keyword, Switch;
         std::uint8_t Emission;
     };
-    for (const Case& test : {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 255}}) {
+    for (const Case& test :
+         {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 255}}) {
         (test.Keyword ? material.EnableKeyword("_EMISSION") : material.DisableKeyword("_EMISSION"));
         material.SetFloat("_UseEmission", test.Switch ? 1.f : 0.f);
         _list.Build();
@@ -203,7 +214,8 @@ TEST_F(ModelTest, PartsPointsPalettesAndVariantsComeFromTheFile) {
 
 TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "cub"}]}]})", "parts[0].shapes[0]: shape: unknown shape \"cub\""},
+        {R"({"parts": [{"name": "a", "shapes": [{"shape": "cub"}]}]})",
+         "parts[0].shapes[0]: shape: unknown shape \"cub\""},
         {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "color": "roof"}]}]})",
          "parts[0].shapes[0].color: no colour \"roof\""},
         {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "color": "#12345"}]}]})",
@@ -211,7 +223,8 @@ TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
         {R"({"parts": [{"name": "a", "parent": "b", "shapes": []}]})", "parts[0].parent: no earlier part \"b\""},
         {R"({"parts": [{"name": "a", "shapes": [{"shape": "extrude", "outline": [[0, 0], [1, 0]]}]}]})",
          "parts[0].shapes[0]"},
-        {R"({"parts": [{"name": "a", "shapes": []}], "points": {"tip": {"part": "z"}}})", "points.tip.part: no part \"z\""},
+        {R"({"parts": [{"name": "a", "shapes": []}], "points": {"tip": {"part": "z"}}})",
+         "points.tip.part: no part \"z\""},
         {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "sise": [1, 1, 1]}]}]})", "parts[0].shapes[0]"},
         {R"({"parts": [)", "test/bad"},
     };
@@ -227,6 +240,59 @@ TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
         }
     }
     EXPECT_THROW(Model::Find("test/missing"), RecordError);
+}
+
+/// A red square of one unit facing the viewer along the file's +z, on a node moved one unit along that z.
+constexpr const char* SquareGltf = R"({
+    "asset": {"version": "2.0"},
+    "scene": 0,
+    "scenes": [{"nodes": [0]}],
+    "nodes": [{"name": "Root", "children": [1]}, {"name": "Square", "mesh": 0, "translation": [0, 0, 1]}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 2, "material": 0}]}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}}],
+    "buffers": [{"byteLength": 108, "uri": "%s"}],
+    "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 96}, {"buffer": 0, "byteOffset": 96, "byteLength": 12}],
+    "accessors": [
+        {"bufferView": 0, "byteOffset": 0, "componentType": 5126, "count": 4, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]},
+        {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "count": 4, "type": "VEC3"},
+        {"bufferView": 1, "componentType": 5123, "count": 6, "type": "SCALAR"}
+    ]
+})";
+
+constexpr const char* SquareBuffer =
+    "data:application/"
+    "octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAACAPwAAgD8AAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAI"
+    "A/AAAAAAAAAAAAAIA/AAAAAAAAAAAAAIA/AAAAAAAAAAAAAIA/AAABAAIAAAACAAMA";
+
+TEST_F(MeshTest, AnArtistsGltfModelFacesTheCameraInItsColours) {
+    WriteContent("test/square.gltf", ReplaceAll(SquareGltf, "%s", SquareBuffer));
+    const Model& model = Model::Find("test/square");
+    ASSERT_EQ(model.Parts.size(), 2u);
+    EXPECT_EQ(model.Parts[1].Name, "Square");
+    EXPECT_EQ(model.Parts[1].Parent, 0);
+    EXPECT_EQ(model.Parts[1].Position, Vec3(0.f, 0.f, -1.f));
+    ASSERT_TRUE(model.Parts[1].Shape);
+    EXPECT_EQ(model.Parts[1].Shape->Vertices[0].Normal, Vec3(0.f, 0.f, -1.f));
+
+    SceneObject& square = Model::Instantiate("test/square", Scenes::Root(), {-0.5f, -0.5f, 6.f});
+    EXPECT_TRUE(IsMostly(Middle(), 0));
+    square.SetLocalRotation(Quat(glm::radians(Vec3(0.f, 180.f, 0.f))));
+    EXPECT_EQ(Middle(), Background) << "its back is not drawn";
+}
+
+TEST_F(MeshTest, AGltfModelReadsNoFileOutsideTheContentFolder) {
+    WriteContent("test/outside.gltf", ReplaceAll(SquareGltf, "%s", "../../../etc/hostname"));
+    WriteContent("test/broken.gltf", "{\"asset\": ");
+    for (const auto& [name, problem] :
+         {std::pair("test/outside", "not found : ../../../etc/hostname"), std::pair("test/broken", "")}) {
+        try {
+            Model::Find(name);
+            ADD_FAILURE() << name;
+        } catch (const RecordError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(fmt::format("content/{}.gltf: ", name)));
+            EXPECT_THAT(error.what(), HasSubstr(problem));
+        }
+    }
 }
 
 } // namespace
