@@ -82,8 +82,9 @@ void Measure(Entry& entry) {
     entry.IsMeasured = true;
 }
 
+/// An object's own colliders do not touch each other.
 bool Agree(const Entry& first, const Entry& second) {
-    if (!first.IsTrigger && !second.IsTrigger)
+    if ((!first.IsTrigger && !second.IsTrigger) || &first.Collider->Object() == &second.Collider->Object())
         return false;
     if (first.Now.IsFlat != second.Now.IsFlat || !first.Collider->ContactLayers.Contains(second.Layer) ||
         !second.Collider->ContactLayers.Contains(first.Layer))
