@@ -35,6 +35,7 @@ constexpr Check AllChecks[] = {
     {"keys in scenes", KeysInScenesAndTemplatesExist},
     {"keys in code", [] { return KeysInCodeExist(GameSources()); }},
     {"sprites", SpriteCatalog::CheckAll},
+    {"sprites named by tables, scenes and code", SpriteCatalog::CheckNamed},
     {"models", Model::CheckAll},
     {"sounds", EverySoundIsClean},
     {"sounds in code", [] { return SoundsInCodeExist(GameSources()); }},
