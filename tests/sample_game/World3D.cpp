@@ -148,7 +148,8 @@ private:
 Hero& AddHero(SceneObject& board, Vec2i cell, bool isEnemy) {
     SceneObject& model =
         Model::Instantiate(std::string(Models) + (isEnemy ? "hero@enemy" : "hero@player"), board, CellCenter(cell));
-    model.SetLocalRotation(Quat(glm::radians(Vec3(0.f, isEnemy ? 180.f : 0.f, 0.f))));
+    // Both face the camera, leant back a little so that it sees their faces from above.
+    model.SetLocalRotation(Quat(glm::radians(Vec3(30.f, 0.f, 0.f))));
     model.SetLocalScale(1.5f);
     model.Add<BlobShadow>().Size = {1.f, 0.8f};
     Hero& hero = model.Add<Hero>();
@@ -307,7 +308,7 @@ class PowerUp : public Component, public PressHandler {
 
 /// Falls from the sky, lands with a flash, spins a while and goes up again. A tap takes it.
 void AddPowerUp(SceneObject& board) {
-    SceneObject& gem = Model::Instantiate(std::string(Models) + "gem", board, {-1.f, 6.f, 2.f});
+    SceneObject& gem = Model::Instantiate(std::string(Models) + "gem", board, {0.f, 6.f, 3.f});
     gem.SetLocalScale(1.4f);
     gem.Add<BlobShadow>().Size = {0.8f, 0.7f};
     gem.Add<SphereCollider>(0.4f);
