@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshLight.h"
 
 namespace Engine {
 namespace {
@@ -24,11 +25,69 @@ void Batcher::Draw(const DrawList& list) {
     BeginSlowPictures(list);
     FitAtlasTo(list.ScreenSize);
     _drawCallCount = 0;
-    _device.BeginFrame(list.ScreenSize, list.Viewport, list.Background);
+    _device.BeginFrame(list.ScreenSize, list.Background);
+    for (std::size_t view = 0; view < list.Views.size(); ++view)
+        DrawView(list, view);
     const Rect screen{Vec2(0.f), list.ScreenSize};
-    for (std::size_t i = 0; i < list.Quads.size(); ++i)
-        Add(list.Quads[i], i < list.WorldQuadCount ? list.Viewport : screen);
+    for (std::size_t i = list.WorldQuadCount(); i < list.Quads.size(); ++i)
+        Add(list.Quads[i], screen, false);
     Flush();
+}
+
+/// Opaque meshes first, all at once; then the quads and transparent meshes, back to front.
+void Batcher::DrawView(const DrawList& list, std::size_t view) {
+    Flush();
+    const View& shown = list.Views[view];
+    _device.BeginView(shown, list.Light);
+    const std::span<const MeshDraw> meshes = list.MeshesOf(view);
+    DrawMeshes(meshes, false, shown, list.Light);
+    const std::span<const Quad> quads = list.QuadsOf(view);
+    const std::size_t firstQuad = shown.QuadEnd - quads.size();
+    auto transparent = meshes.begin();
+    for (std::size_t i = firstQuad; i <= shown.QuadEnd; ++i) {
+        for (; transparent != meshes.end() && transparent->QuadIndex <= i; ++transparent)
+            if (transparent->IsTransparent) {
+                Flush();
+                DrawMeshes({transparent, 1}, true, shown, list.Light);
+            }
+        if (i < shown.QuadEnd)
+            Add(list.Quads[i], shown.Viewport, shown.HasMeshes);
+    }
+}
+
+void Batcher::DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended, const View& view, const Lighting& light) {
+    _litVertices.clear();
+    _litIndices.clear();
+    const MeshLight lighting(light, view.Eye);
+    for (const MeshDraw& draw : meshes) {
+        if (draw.IsTransparent != isBlended)
+            continue;
+        const glm::mat3 turn(draw.LocalToWorld);
+        const float determinant = glm::determinant(turn);
+        if (std::abs(determinant) < 1e-12f)
+            continue;
+        const glm::mat3 normalTurn = glm::transpose(glm::inverse(turn));
+        const auto first = std::uint32_t(_litVertices.size());
+        const MeshLight::Instance instance = lighting.For(draw);
+        for (const MeshVertex& vertex : draw.Shape->Vertices) {
+            const Vec3 position(draw.LocalToWorld * glm::vec4(vertex.Position, 1.f));
+            _litVertices.push_back({position,
+                                    normalTurn * vertex.OutlineNormal,
+                                    lighting.Shade(instance, vertex, normalTurn * vertex.Normal, position),
+                                    lighting.FogAt(position),
+                                    {}});
+        }
+        // A mirrored instance turns its triangles around, and they would face away.
+        const bool isMirrored = determinant < 0.f;
+        const std::vector<std::uint32_t>& indices = draw.Shape->Indices;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            _litIndices.push_back(first + indices[i]);
+            _litIndices.push_back(first + indices[i + (isMirrored ? 2 : 1)]);
+            _litIndices.push_back(first + indices[i + (isMirrored ? 1 : 2)]);
+        }
+    }
+    if (!_litIndices.empty())
+        _drawCallCount += _device.DrawMeshes(_litVertices, _litIndices, isBlended);
 }
 
 void Batcher::BeginSlowPictures(const DrawList& list) {
@@ -60,17 +119,18 @@ void Batcher::FitAtlasTo(Vec2i screenSize) {
         _atlas.SetPageCount(pageCount);
 }
 
-void Batcher::Add(const Quad& quad, const Rect& scissor) {
+void Batcher::Add(const Quad& quad, const Rect& scissor, bool isDepthTested) {
     const AtlasSlot* slot = SlotOf(*quad.Source);
     if (!slot)
         return;
-    const BatchState state{scissor, NeedsBlending(quad, *slot)};
+    const BatchState state{scissor, NeedsBlending(quad, *slot), isDepthTested};
     if (state != _state || _vertices.size() == 4 * GraphicsDevice::MaxQuadsPerDraw)
         Flush();
     _state = state;
     for (const Corner& corner : quad.Corners)
         _vertices.push_back({corner.Position, corner.Nearness, corner.Shine,
-                             Vec3(slot->Origin + slot->Span * corner.Uv, slot->Page), quad.Tint, quad.Look});
+                             Vec3(slot->Origin + slot->Span * corner.Uv, slot->Page), quad.Tint, quad.Look,
+                             corner.Depth});
 }
 
 const AtlasSlot* Batcher::SlotOf(const Picture& picture) {
