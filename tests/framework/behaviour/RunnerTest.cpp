@@ -128,13 +128,13 @@ TEST_F(RunnerTest, AWaitEndsOnlyOnceMoreThanItsDurationHasPassed) {
 TEST_F(RunnerTest, AWaitTakesItsDurationFromTheBlackboard) {
     auto wait = std::make_shared<WaitNode>();
     wait->waitValueKey = "gatherDuration";
-    InteractionBehaviourTree tree = MakeTree(wait);
-    BehaviourTreeRunner& runner = Run(tree);
+    BehaviourTreeRunner& runner = Run(MakeTree(wait));
     _data->Blackboard["gatherDuration"] = 0.5f;
-    RunSeconds(0.5f);
-    EXPECT_EQ(runner.Tree->treeState, S::Running);
-    RunFrames(2);
-    EXPECT_EQ(runner.Tree->treeState, S::Success);
+    RunFrames();
+    const float start = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return runner.Tree->treeState == S::Success; }));
+    EXPECT_GT(Time::Now() - start, 0.5f);
+    EXPECT_LE(Time::Now() - start, 0.5f + Time::FrameStep * 1.01f);
     EXPECT_EQ(wait->duration, 1.f);
 }
 
