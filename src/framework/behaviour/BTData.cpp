@@ -19,8 +19,10 @@ void BTData::RemoveInteractable(const Ref<BaseInteractable>& interactable, bool 
     if (interactable)
         interactable->Interrupted.Unsubscribe(this, &BTData::OnInteractableInterrupted);
     if (immediate)
-        std::erase_if(Subjects, [&](const Ref<BaseInteractable>& subject) { return SameObject(subject, interactable); });
-    else if (std::ranges::none_of(_removedSubjects, [&](const auto& marked) { return SameObject(marked, interactable); }))
+        std::erase_if(Subjects,
+                      [&](const Ref<BaseInteractable>& subject) { return SameObject(subject, interactable); });
+    else if (std::ranges::none_of(_removedSubjects,
+                                  [&](const auto& marked) { return SameObject(marked, interactable); }))
         _removedSubjects.push_back(interactable);
 }
 

@@ -28,7 +28,8 @@ public:
     void Dispose();
 
     /// Visits `node` and then, in pre-order, everything below it.
-    static void Traverse(const std::shared_ptr<Node>& node, const std::function<void(const std::shared_ptr<Node>&)>& visit);
+    static void Traverse(const std::shared_ptr<Node>& node,
+                         const std::function<void(const std::shared_ptr<Node>&)>& visit);
     /// The child of a decorator or the root (when set), the children of a composite, else none.
     static std::vector<std::shared_ptr<Node>> GetChildren(const Node& node);
 };

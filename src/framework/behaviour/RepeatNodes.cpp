@@ -9,16 +9,13 @@ Node::State RepeatNode::OnUpdate() {
     if (result == State::Interrupted)
         return State::Interrupted;
     switch (repeatMode) {
-    case RepeatMode::UntilFailure:
-        return result == State::Failure ? State::Success : State::Running;
-    case RepeatMode::UntilSuccess:
-        return result == State::Success ? State::Success : State::Running;
+    case RepeatMode::UntilFailure: return result == State::Failure ? State::Success : State::Running;
+    case RepeatMode::UntilSuccess: return result == State::Success ? State::Success : State::Running;
     case RepeatMode::NTimes:
         if (result == State::Running)
             return State::Running;
         return ++totalRepeatCount == n ? State::Success : State::Running;
-    case RepeatMode::Infinite:
-        break;
+    case RepeatMode::Infinite: break;
     }
     return State::Running;
 }

@@ -34,8 +34,9 @@ bool ColliderInteractor::TriggerEnter(ColliderBase& collider) {
     const std::vector<BaseInteractable*> found = collider.Object().GetAllInChildren<BaseInteractable>();
     for (BaseInteractable* interactable : found) {
         const Ref<BaseInteractable> handle(interactable);
-        if (std::ranges::none_of(_activeInteractables,
-                                 [&](const ActiveInteractable& active) { return SameObject(active.interactable, handle); }))
+        if (std::ranges::none_of(_activeInteractables, [&](const ActiveInteractable& active) {
+                return SameObject(active.interactable, handle);
+            }))
             _activeInteractables.push_back({handle, interactable->CompatibleInteraction()});
         StartInteraction(*interactable);
     }

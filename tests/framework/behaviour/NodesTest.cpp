@@ -1,6 +1,6 @@
-#include "framework/behaviour/TreeFixture.h"
 #include "framework/behaviour/CompositeNodes.h"
 #include "framework/behaviour/RepeatNodes.h"
+#include "framework/behaviour/TreeFixture.h"
 #include "framework/interaction/InterruptNodes.h"
 
 #include <gtest/gtest.h>
@@ -64,12 +64,15 @@ const TreeCase Cases[] = {
     {"an empty sequencer succeeds", [](Probes&) { return MakeComposite<SequencerNode>({}); }, {S::Success}, {}},
     {"a selector whose children all fail fails in one tick",
      [](Probes& p) {
-         return MakeComposite<SelectorNode>({Probed(p, {S::Failure}), Probed(p, {S::Failure}), Probed(p, {S::Failure})});
+         return MakeComposite<SelectorNode>(
+             {Probed(p, {S::Failure}), Probed(p, {S::Failure}), Probed(p, {S::Failure})});
      },
      {S::Failure},
      {1, 1, 1}},
     {"a selector stops at the first success",
-     [](Probes& p) { return MakeComposite<SelectorNode>({Probed(p, {S::Success}), Probed(p, {S::Failure})}); },
+     [](Probes& p) {
+         return MakeComposite<SelectorNode>({Probed(p, {S::Success}), Probed(p, {S::Failure})});
+     },
      {S::Success},
      {1, 0}},
     {"a selector stays on a running child",
@@ -80,7 +83,8 @@ const TreeCase Cases[] = {
      {1, 2}},
     {"a sequencer stops at the first failure",
      [](Probes& p) {
-         return MakeComposite<SequencerNode>({Probed(p, {S::Success}), Probed(p, {S::Failure}), Probed(p, {S::Success})});
+         return MakeComposite<SequencerNode>(
+             {Probed(p, {S::Success}), Probed(p, {S::Failure}), Probed(p, {S::Success})});
      },
      {S::Failure},
      {1, 1, 0}},
@@ -93,27 +97,39 @@ const TreeCase Cases[] = {
      {2, 3},
      {2, 2}},
     {"repeating n times counts failures as finishes",
-     [](Probes& p) { return Repeat(Mode::NTimes, Probed(p, {S::Success, S::Failure, S::Success}), 3); },
+     [](Probes& p) {
+         return Repeat(Mode::NTimes, Probed(p, {S::Success, S::Failure, S::Success}), 3);
+     },
      {S::Running, S::Running, S::Success},
      {3}},
     {"repeating n times waits for a running child",
-     [](Probes& p) { return Repeat(Mode::NTimes, Probed(p, {S::Running, S::Success}), 1); },
+     [](Probes& p) {
+         return Repeat(Mode::NTimes, Probed(p, {S::Running, S::Success}), 1);
+     },
      {S::Running, S::Success},
      {2}},
     {"repeating with the default n never ends",
-     [](Probes& p) { return Repeat(Mode::NTimes, Probed(p, {S::Success, S::Failure})); },
+     [](Probes& p) {
+         return Repeat(Mode::NTimes, Probed(p, {S::Success, S::Failure}));
+     },
      std::vector<S>(8, S::Running),
      {8}},
     {"repeating until success",
-     [](Probes& p) { return Repeat(Mode::UntilSuccess, Probed(p, {S::Failure, S::Running, S::Success})); },
+     [](Probes& p) {
+         return Repeat(Mode::UntilSuccess, Probed(p, {S::Failure, S::Running, S::Success}));
+     },
      {S::Running, S::Running, S::Success},
      {3}},
     {"repeating until failure",
-     [](Probes& p) { return Repeat(Mode::UntilFailure, Probed(p, {S::Success, S::Running, S::Failure})); },
+     [](Probes& p) {
+         return Repeat(Mode::UntilFailure, Probed(p, {S::Success, S::Running, S::Failure}));
+     },
      {S::Running, S::Running, S::Success},
      {3}},
     {"repeating forever",
-     [](Probes& p) { return Repeat(Mode::Infinite, Probed(p, {S::Success, S::Failure})); },
+     [](Probes& p) {
+         return Repeat(Mode::Infinite, Probed(p, {S::Success, S::Failure}));
+     },
      {S::Running, S::Running, S::Running},
      {3},
      {3}},

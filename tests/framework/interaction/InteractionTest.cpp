@@ -99,8 +99,9 @@ TEST_F(InteractionTest, InteractablesOfOneKindShareARunnerAndTheLastToLeaveEndsI
     std::vector<std::size_t> subjectsAtStart;
     int stops = 0;
     for (BaseInteractable* chest : {&first, &second}) {
-        chest->onInteractionStart.Subscribe(
-            nullptr, [&](BaseInteractor&, InteractionConfig*, BTData& data) { subjectsAtStart.push_back(data.Subjects.size()); });
+        chest->onInteractionStart.Subscribe(nullptr, [&](BaseInteractor&, InteractionConfig*, BTData& data) {
+            subjectsAtStart.push_back(data.Subjects.size());
+        });
         chest->onInteractionStop.Subscribe(nullptr, [&](BaseInteractor&, InteractionConfig*, BTData&) { ++stops; });
     }
     _interactor.StartInteraction(first);
@@ -172,7 +173,8 @@ TEST_F(InteractionTest, KeyedEventsReachTheirListenersThroughTheTree) {
     NewObject("Debug").Add<TestEventListener>()._debugTargetInteractable = tree;
     int hits = 0;
     SceneObject& listener = NewObject("Listener");
-    tree.AddEventListener("onHarvestHit", &listener, [&](BaseInteractable& source, BTData&) { hits += &source == &tree; });
+    tree.AddEventListener("onHarvestHit", &listener,
+                          [&](BaseInteractable& source, BTData&) { hits += &source == &tree; });
     tree.AddEventListener("onShake", &listener, [&](BaseInteractable&, BTData&) { hits += 100; });
 
     RunFrames();
@@ -221,7 +223,8 @@ TEST_F(InteractionTest, RevokingATokenRestartsTheContactsUnderTheTokensLeft) {
     BaseInteractable& deposit = AddChest("Deposit", Vec3(0.5f, 0.f, 0.f));
     AddChest("Withdraw", Vec3(-0.5f, 0.f, 0.f), "Interactions/Withdraw", {"Tokens/Guest"});
     int depositStarts = 0;
-    deposit.onInteractionStart.Subscribe(nullptr, [&](BaseInteractor&, InteractionConfig*, BTData&) { ++depositStarts; });
+    deposit.onInteractionStart.Subscribe(nullptr,
+                                         [&](BaseInteractor&, InteractionConfig*, BTData&) { ++depositStarts; });
     RunFrames(6);
     EXPECT_EQ(Runners(), 2u);
     EXPECT_EQ(depositStarts, 1);
