@@ -83,11 +83,23 @@ void ColliderInteractor::OnFrame() {
 }
 
 void ColliderInteractor::RestartInteractions() {
-    ColliderBase* own = Object().Get<ColliderBase>();
+    ColliderBase* own = OwnTrigger();
     if (!own)
         return;
     own->SetEnabled(false);
     StartRoutine(EnableAfter(Ref<ColliderBase>(own), 2.f * Time::PhysicsStep));
+}
+
+/// The trigger on the own object, or its first collider when none is a trigger.
+ColliderBase* ColliderInteractor::OwnTrigger() const {
+    ColliderBase* first = nullptr;
+    for (const auto& component : Object().Components())
+        if (auto* collider = dynamic_cast<ColliderBase*>(component.get())) {
+            if (collider->IsTrigger)
+                return collider;
+            first = first ? first : collider;
+        }
+    return first;
 }
 
 Routine ColliderInteractor::EnableAfter(Ref<ColliderBase> collider, float seconds) {

@@ -45,6 +45,7 @@ private:
     void Touch(ColliderBase& other) { StartRoutine(SeeAfterPhysicsStep(Ref<ColliderBase>(other))); }
     Routine SeeAfterPhysicsStep(Ref<ColliderBase> collider);
     Routine EnableAfter(Ref<ColliderBase> collider, float seconds);
+    ColliderBase* OwnTrigger() const;
     FooBool* FindBuffered(const ColliderBase& collider);
     void Forget(const Ref<BaseInteractable>& interactable);
 };
