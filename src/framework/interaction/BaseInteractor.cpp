@@ -17,8 +17,6 @@ BTData& BaseInteractor::InteractionEntry::Data() const {
     return *interactionTree->Data();
 }
 
-BaseInteractor::~BaseInteractor() = default;
-
 const std::vector<InteractionConfig*>& BaseInteractor::AvailableInteractions() {
     if (!_availableInteractions) {
         _availableInteractions.emplace();

@@ -41,8 +41,6 @@ public:
     std::vector<std::shared_ptr<InteractionAuthorization>> AuthorizationTokens;
     std::vector<InteractionConfigRef> AvailableInteractionsRefs;
 
-    ~BaseInteractor() override;
-
     /// Built once, on first use.
     const std::vector<InteractionConfig*>& AvailableInteractions();
     bool IsCompatible(const InteractionConfig* config);

@@ -230,7 +230,8 @@ TEST_F(InteractionTest, RevokingATokenRestartsTheContactsUnderTheTokensLeft) {
     EXPECT_EQ(depositStarts, 1);
 
     _interactor.RevokeAuthorization(guest);
-    RunFrames(6);
+    EXPECT_TRUE(RunUntil([&] { return Runners() == 0; }, 3 * Time::PhysicsStep));
+    RunFrames(4);
     EXPECT_EQ(Runners(), 1u);
     EXPECT_EQ(depositStarts, 2);
     EXPECT_EQ(RunningData().Subjects.at(0).Get(), &deposit);
