@@ -21,7 +21,7 @@ using BehaviourTree::S;
 class InteractionTest : public EngineTest {
 protected:
     InteractionTest() {
-        for (const char* path : {"Interactions/Deposit", "Interactions/Withdraw"})
+        for (const char* path : {"Interactions/Deposit", "Interactions/Withdraw", "Interactions/Harvest"})
             Assets::Register<InteractionConfig>(path, [] { return InteractionConfig(); });
         for (const char* path : {"Tokens/Player", "Tokens/Guest"})
             Assets::Register<InteractionToken>(path, [] { return InteractionToken(); });
