@@ -28,6 +28,8 @@ public:
     float OrthographicSize = 24.f;
     /// An orthographic view that would be narrower than this, in world units, is zoomed out to it.
     float MinWidth = 0.f;
+    /// Added to the object's position, in world units, without moving the object: `CameraShake` owns it.
+    Vec3 Offset{0.f};
     /// Vertical, in degrees.
     float FieldOfView = 60.f;
     /// Where rays begin, and where meshes are cut off in front.

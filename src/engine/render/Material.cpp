@@ -66,6 +66,11 @@ void Material::SetColor(std::string_view name, Color color) {
     UpdateEffects();
 }
 
+void Material::SetTextureOffset(Vec2 offset) {
+    SetIn(_floats, "_TextureOffsetX", offset.x);
+    SetFloat("_TextureOffsetY", offset.y);
+}
+
 void Material::UpdateEffects() {
     _effects = {.Tint = GetColor() * Colors::White.WithAlpha(1.f - Clamp01(GetFloat("_FadeAmount"))),
                 .Flash = GetFloat("_HitEffectBlend"),
@@ -73,6 +78,7 @@ void Material::UpdateEffects() {
                 .Grey = GetFloat("_GreyscaleBlend"),
                 .Shine = IsKeywordEnabled("SHINE_ON") ? GetFloat("_ShineLocation") : 0.f,
                 .IsAdditive = IsKeywordEnabled("ADDITIVE_ON"),
+                .Offset = TextureOffset(),
                 .ClipTop = Clamp01(GetFloat("_ClipUvUp")),
                 .ScrollSpeed = GetFloat("_TextureScrollXSpeed"),
                 .Emission =

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/WiredAction.h"
 
 namespace Engine {
 
@@ -79,11 +80,8 @@ void DestroyComponent(Ref<Component> component, float delay = 0.f);
 
 /// A click action or callback that calls the method for as long as its object lives.
 template <class T, class Method, class... Args>
-Action Call(T& object, Method method, Args... args) {
-    return [target = Ref<T>(object), method, args...] {
-        if (target)
-            (target.Get()->*method)(args...);
-    };
+WiredAction Call(T& object, Method method, Args... args) {
+    return WiredAction::To(object, method, args...);
 }
 
 } // namespace Engine

@@ -1,7 +1,5 @@
 #include "framework/interaction/AnimationEventHandler.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/scene/SceneObject.h"
 #include "framework/behaviour/BTData.h"
 
 namespace Drune::InteractionSystem {
@@ -11,18 +9,8 @@ void AnimationEventHandler::OnResourceGatherMoment() {
         _data->Blackboard[ResourceGatherMomentFlagKey] = true;
 }
 
-void AnimationEventHandler::OnEnable() {
-    for (Animator* animator : Object().GetAllInChildren<Animator>())
-        animator->OnEvent.Subscribe(this, &AnimationEventHandler::OnAnimationEvent);
-}
-
-void AnimationEventHandler::OnDisable() {
-    for (Animator* animator : Object().GetAllInChildren<Animator>(Search::IncludeInactive))
-        animator->OnEvent.Unsubscribe(this);
-}
-
-void AnimationEventHandler::OnAnimationEvent(const std::string& name) {
-    if (name == ResourceGatherMomentEvent)
+void AnimationEventHandler::OnAnimationEvent(const AnimationEvent& event) {
+    if (event.Name == ResourceGatherMomentEvent)
         OnResourceGatherMoment();
 }
 

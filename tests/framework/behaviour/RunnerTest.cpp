@@ -154,14 +154,15 @@ TEST_F(RunnerTest, AWaitForTheGatherMomentTakesTheFlagAndTheHandlerAway) {
     EXPECT_EQ(_actor.Get<AnimationEventHandler>(), nullptr);
 }
 
-TEST_F(RunnerTest, TheGatherMomentComesFromTheAnimatorsEventByName) {
-    Animator& animator = _actor.Add<Animator>();
-    auto& handler = _actor.Add<AnimationEventHandler>();
+TEST_F(RunnerTest, TheGatherMomentComesFromAnAnimationEventByName) {
+    _actor.Add<Animator>().AddState(AnimationClip("Chop", 0.5f, Wrap::Loop)
+                                         .EventAt(0.1f, "Footstep")
+                                         .EventAt(0.3f, AnimationEventHandler::ResourceGatherMomentEvent));
     Run(MakeTree(MakeProbe({S::Running})));
-    handler.Setup(_data);
-    animator.OnEvent.Raise("Footstep");
+    _actor.Add<AnimationEventHandler>().Setup(_data);
+    RunSeconds(0.2f);
     EXPECT_FALSE(_data->Blackboard.contains("RESOURCE_GATHERED"));
-    animator.OnEvent.Raise("OnResourceGatherMoment");
+    RunSeconds(0.2f);
     EXPECT_EQ(*_data->Read<bool>("RESOURCE_GATHERED"), true);
 }
 
