@@ -21,7 +21,6 @@ public:
     void OnAnimationEvent(const AnimationEvent& event) override;
 
 private:
-
     std::shared_ptr<BehaviourTree::BTData> _data;
 };
 

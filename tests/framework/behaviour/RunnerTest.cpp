@@ -156,8 +156,8 @@ TEST_F(RunnerTest, AWaitForTheGatherMomentTakesTheFlagAndTheHandlerAway) {
 
 TEST_F(RunnerTest, TheGatherMomentComesFromAnAnimationEventByName) {
     _actor.Add<Animator>().AddState(AnimationClip("Chop", 0.5f, Wrap::Loop)
-                                         .EventAt(0.1f, "Footstep")
-                                         .EventAt(0.3f, AnimationEventHandler::ResourceGatherMomentEvent));
+                                        .EventAt(0.1f, "Footstep")
+                                        .EventAt(0.3f, AnimationEventHandler::ResourceGatherMomentEvent));
     Run(MakeTree(MakeProbe({S::Running})));
     _actor.Add<AnimationEventHandler>().Setup(_data);
     RunSeconds(0.2f);
