@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
 #include "framework/feedback/FeedbackTemplates.h"
+#include "framework/resources/ResourceAssets.h"
 
 namespace Sample {
 
@@ -23,6 +24,7 @@ void Register() {
     RegisterScene("Sample/Feedback", BuildFeedback);
     Scenes::Register("Sample/World3D", BuildWorld3D);
     Drune::FeedbackTemplates::RegisterFloatingText();
+    Drune::ResourceAssets::Register();
 }
 
 void CountLaunch() {
