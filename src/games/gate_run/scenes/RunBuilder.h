@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "games/gate_run/Namespaces.h"
+
+namespace Engine {
+class Canvas;
+}
+
+namespace VJ {
+
+class VJGameManager;
+class VJGateManager;
+class VJPlayer;
+class VJSkillManager;
+
+/// What the run adds to the scene: the world with the hero, the enemies' spawner, the gates and the skills, and the
+/// run's canvas with the bottom bar of skill cards. The scene wires the menu, chest, energy, end screen and tutorials
+/// into `GameManager` afterwards.
+struct VJRunParts {
+    Ref<VJGameManager> GameManager;
+    Ref<VJPlayer> Player;
+    Ref<VJSkillManager> SkillManager;
+    Ref<VJGateManager> GateManager;
+    Ref<Transform> BackgroundObjects;
+    /// Where the chest stops, 10 units right of which it waits hidden, outside `BackgroundObjects`.
+    Vec3 ChestPoint{0.f};
+    /// The run's canvas; the bars are its children.
+    Ref<Canvas> GameCanvas;
+    /// Shown during the run: holds the skill cards; the energy display goes above them.
+    Ref<RectTransform> BottomUI;
+    /// Free room at the top of the run's canvas for the top bar.
+    Ref<RectTransform> TopUI;
+};
+
+/// Registers the run's tables, templates and sounds.
+void RegisterRunContent();
+/// Builds the run's objects under the scene's root.
+VJRunParts BuildRun(SceneObject& root);
+
+} // namespace VJ

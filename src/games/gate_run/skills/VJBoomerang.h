@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/physics/LayerSet.h"
+#include "games/gate_run/skills/VJSkillConfig.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Collider2D;
+}
+
+namespace VJ {
+
+/// The thrown boomerang: it hits every enemy that it meets, on the way out and again on the way back.
+class VJBoomerang : public Component {
+public:
+    LayerSet _enemyLayer;
+    Ref<Component> Rotator;
+    /// How far it flies out.
+    float Range = 8.f;
+    const VJSkillConfig* BoomerangConfig = nullptr;
+
+    void OnTriggerEnter(Collider2D& other);
+};
+
+} // namespace VJ
