@@ -48,12 +48,12 @@ void VJGate::Pick() {
 }
 
 void VJGate::SendIconToTop() {
-    const auto found = _gateIcons.find(_gateType);
+    const Ref<SceneObject>* found = _gateIcons.Find(_gateType);
     const Ref<UIParticleController> burst = UIParticleController::Instance();
     Camera* camera = Camera::Main();
-    if (found == _gateIcons.end() || !found->second || !_topBarImage || !burst || !camera)
+    if (!found || !*found || !_topBarImage || !burst || !camera)
         return;
-    SpriteRenderer* icon = found->second->GetInChildren<SpriteRenderer>(Search::IncludeInactive);
+    SpriteRenderer* icon = (*found)->GetInChildren<SpriteRenderer>(Search::IncludeInactive);
     if (!icon)
         return;
     const Sprite sprite = icon->GetSprite();
