@@ -85,8 +85,8 @@ void ApplyStats(R reward) {
         BumpAttack(Stats::PercentArmorWithAttackAttackMult);
         break;
     case R::AttackSpeedPercentBump:
-        Stats::PlayerPauseBetweenAttacks = std::max(Stats::PlayerPauseBetweenAttacks * Stats::AttackSpeedPercentBumpMult,
-                                                    Stats::PlayerMinPauseBetweenAttacks);
+        Stats::PlayerPauseBetweenAttacks = std::max(
+            Stats::PlayerPauseBetweenAttacks * Stats::AttackSpeedPercentBumpMult, Stats::PlayerMinPauseBetweenAttacks);
         break;
     case R::FlatDamage:
         Stats::PlayerBonusAttack += Stats::FlatDamageIncrement;

@@ -59,7 +59,8 @@ void VJChestUI::Init() {
         InitSkillLines();
         return;
     }
-    const std::array<VJChestReward, 3> rewards = DrawRewards(VJGateManager::LastGateType, VJFTUEManager::IsActiveInScene());
+    const std::array<VJChestReward, 3> rewards =
+        DrawRewards(VJGateManager::LastGateType, VJFTUEManager::IsActiveInScene());
     for (std::size_t i = 0; i < rewards.size(); ++i)
         UILines[i]->Init(rewards[i], false);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/render/Camera.h"
-#include "engine/text/Label.h"
 #include "engine/scene/Clone.h"
+#include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "framework/feedback/SoundManager.h"

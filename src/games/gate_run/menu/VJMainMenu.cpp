@@ -57,7 +57,8 @@ void VJMainMenu::FadeIn() {
 
 void VJMainMenu::Open(VJMainMenuContentType type) {
     const std::array<Ref<VJMainMenuContent>, 3> contents{BattleContent, ChestContent, SkillsContent};
-    const std::array<Ref<SceneObject>, 3> opened{BattleBottomButton_Open, ChestBottomButton_Open, SkillsBottomButton_Open};
+    const std::array<Ref<SceneObject>, 3> opened{BattleBottomButton_Open, ChestBottomButton_Open,
+                                                 SkillsBottomButton_Open};
     const std::array<Ref<SceneObject>, 3> closed{BattleBottomButton_Closed, ChestBottomButton_Closed,
                                                  SkillsBottomButton_Closed};
     for (std::size_t i = 0; i < contents.size(); ++i) {

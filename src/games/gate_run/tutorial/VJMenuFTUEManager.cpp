@@ -40,8 +40,8 @@ Routine VJMenuFTUEManager::Play() {
     LoadingScreen->LoadTime = 0.f;
     SettingsButton->SetInteractable(false);
     FTUEClickBlocker->SetActive(true);
-    for (const Ref<VJInGameUpgradeCard>& card : {EnergyGenCard, EnergyGenCard, AttackCard, AttackCard, HealthCard,
-                                                 HealthCard})
+    for (const Ref<VJInGameUpgradeCard>& card :
+         {EnergyGenCard, EnergyGenCard, AttackCard, AttackCard, HealthCard, HealthCard})
         co_await TeachCard(card);
     co_await TeachStart();
     FTUEClickBlocker->SetActive(false);
