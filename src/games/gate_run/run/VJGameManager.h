@@ -5,7 +5,6 @@
 #include "games/gate_run/run/VJLevelConfig.h"
 
 namespace Engine {
-class Canvas;
 class Image;
 class Material;
 class SpriteRenderer;
@@ -52,7 +51,7 @@ public:
     Ref<VJEndUI> EndUI;
     Ref<VJLoadingScreen> LoadingScreen;
     Ref<VJFTUEManager> FTUEManager;
-    Ref<Canvas> GameCanvas;
+    Ref<RectTransform> GameCanvas;
     /// Their texture scrolls as the hero walks.
     std::vector<Ref<SpriteRenderer>> _backgroundRenderers;
     /// Covers the screen as "_FadeAmount" falls from 1 to -0.05.

@@ -3,9 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "games/gate_run/Namespaces.h"
 
-namespace Engine {
-class Canvas;
-}
 
 namespace VJ {
 
@@ -26,7 +23,7 @@ struct VJRunParts {
     /// Where the chest stops, 10 units right of which it waits hidden, outside `BackgroundObjects`.
     Vec3 ChestPoint{0.f};
     /// The run's canvas; the bars are its children.
-    Ref<Canvas> GameCanvas;
+    Ref<RectTransform> GameCanvas;
     /// Shown during the run: holds the skill cards; the energy display goes above them.
     Ref<RectTransform> BottomUI;
     /// Free room at the top of the run's canvas for the top bar.
