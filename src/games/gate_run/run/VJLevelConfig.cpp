@@ -6,7 +6,7 @@
 namespace VJ {
 namespace {
 
-constexpr const char* WorldsFolder = "gate_run/worlds";
+constexpr const char* WorldsFolder = "gate_run/tables/worlds";
 
 struct VJWorlds {
     std::vector<VJLevelConfig> List;

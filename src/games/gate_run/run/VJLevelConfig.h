@@ -12,7 +12,7 @@ struct VJLevelConfig {
     float TokenRewardPerGateMin = 5.f;
     float TokenRewardPerGateMax = 15.f;
 
-    /// The worlds under content/gate_run/worlds/, in the order of their file names.
+    /// The worlds under content/gate_run/tables/worlds/, in the order of their file names.
     static void Register();
     static const std::vector<VJLevelConfig>& Worlds();
 

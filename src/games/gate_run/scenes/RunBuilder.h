@@ -4,6 +4,10 @@
 #include "games/gate_run/Namespaces.h"
 
 
+namespace Engine {
+class Image;
+}
+
 namespace VJ {
 
 class VJGameManager;
@@ -19,7 +23,10 @@ struct VJRunParts {
     Ref<VJPlayer> Player;
     Ref<VJSkillManager> SkillManager;
     Ref<VJGateManager> GateManager;
+    /// Carries the near scenery, which must reach `SceneryLength` units right of the view's left edge.
     Ref<Transform> BackgroundObjects;
+    /// Carries the far scenery; it walks half as far.
+    Ref<Transform> SlowBackground;
     /// Where the chest stops, 10 units right of which it waits hidden, outside `BackgroundObjects`.
     Vec3 ChestPoint{0.f};
     /// The run's canvas; the bars are its children.
@@ -28,6 +35,8 @@ struct VJRunParts {
     Ref<RectTransform> BottomUI;
     /// Free room at the top of the run's canvas for the top bar.
     Ref<RectTransform> TopUI;
+    /// The top bar's picture of the last gate, which a picked gate's icon flies to.
+    Ref<Image> TopBarGateImage;
 };
 
 /// Registers the run's tables, templates and sounds.

@@ -8,7 +8,7 @@
 namespace VJ {
 namespace {
 
-constexpr const char* SkillsPath = "gate_run/skills.json";
+constexpr const char* SkillsPath = "gate_run/tables/skills.json";
 
 std::string UnlockNotifiedKey(VJChestReward skill) {
     return NameOf(skill) + "UnlockNotified";
