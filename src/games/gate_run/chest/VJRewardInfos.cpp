@@ -9,7 +9,7 @@
 namespace VJ {
 namespace {
 
-constexpr const char* TablePath = "gate_run/rewards.json";
+constexpr const char* TablePath = "gate_run/tables/rewards.json";
 
 /// Offered nowhere: they do nothing when taken, or belong to the run from its start.
 bool IsNeverOffered(VJChestReward reward) {
