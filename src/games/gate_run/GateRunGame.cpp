@@ -6,13 +6,17 @@
 #include "framework/prefs/Prefs.h"
 #include "games/gate_run/Namespaces.h"
 #include "games/gate_run/ScenePaths.h"
+#include "games/gate_run/chest/VJRewardInfos.h"
 #include "games/gate_run/scenes/GameScene.h"
+#include "games/gate_run/scenes/RunBuilder.h"
 
 namespace VJ {
 namespace {
 
 void Register() {
     SoundManager::RegisterTemplate("gate_run/sounds");
+    RegisterRunContent();
+    VJRewardInfos::Register();
     FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(ScenePaths::Game, BuildGameScene);
 }

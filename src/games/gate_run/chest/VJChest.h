@@ -11,7 +11,8 @@ class Image;
 
 namespace VJ {
 
-/// The chest that stands in the scenery after a stage's last wave. The top bar's gate picture flies into it as it opens.
+/// The chest that stands in the scenery after a stage's last wave. The top bar's gate picture flies into it as it
+/// opens.
 class VJChest : public Component {
 public:
     Ref<Animator> _animator;

@@ -48,7 +48,6 @@ public:
     /// Flies the icon to the hero.
     void SendIcon();
 
-
 private:
     void InitSkill(const VJSkillConfig& config, bool isSkillUpgrade);
 };

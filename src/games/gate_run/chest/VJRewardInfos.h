@@ -29,7 +29,7 @@ struct VJChestRewardData {
     void Fields(Record& record);
 };
 
-/// The reward tables and their looks, read from content/gate_run/rewards.json.
+/// The reward tables and their looks, read from content/gate_run/tables/rewards.json.
 struct VJRewardInfos {
     std::vector<VJRewardInfo> Infos;
     std::vector<VJChestRewardData> RewardList;

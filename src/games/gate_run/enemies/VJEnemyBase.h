@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "games/gate_run/enemies/VJEnemyType.h"
-#include "engine/scene/Component.h"
 
 namespace Engine {
 class Animator;

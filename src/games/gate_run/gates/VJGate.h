@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
 #include "games/gate_run/gates/VJGateType.h"
-#include "engine/scene/Component.h"
 
 namespace Engine {
 class Animator;

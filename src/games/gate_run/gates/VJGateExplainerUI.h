@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "games/gate_run/Namespaces.h"
-#include "engine/scene/Component.h"
 
 namespace VJ {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/gate_run/gates/VJGateType.h"
 #include "engine/scene/Component.h"
+#include "games/gate_run/gates/VJGateType.h"
 
 namespace VJ {
 

@@ -16,6 +16,7 @@ namespace VJ {
 
 class VJRewardCard;
 class VJSkillUnlockedUI;
+struct VJLevelConfig;
 struct VJSkillConfig;
 
 /// The end of a run: victory or defeat, the gates passed, and what the run pays. Then each newly unlocked skill.
@@ -44,7 +45,7 @@ public:
 
 private:
     void AddCard(const std::string& amount, Sprite icon, bool isSkill);
-    void PayTokens(int stageIndex);
+    void PayTokens(const VJLevelConfig& world, int stageIndex);
     Routine EnableRetry();
     Routine NotifySequence(std::vector<const VJSkillConfig*> skills);
 

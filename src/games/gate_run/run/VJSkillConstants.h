@@ -93,7 +93,8 @@ public:
 
     static constexpr float UnsetHealth = -999.f;
 
-    /// Every value above takes its run-start value, and the energy is 0. Events keep their listeners, stored levels stay.
+    /// Every value above takes its run-start value, and the energy is 0. Events keep their listeners, stored levels
+    /// stay.
     static void Reload();
 
     static float PlayerMaxHealth();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/physics/LayerSet.h"
-#include "games/gate_run/skills/VJSkillConfig.h"
 #include "engine/scene/Component.h"
+#include "games/gate_run/skills/VJSkillConfig.h"
 
 namespace Engine {
 class Collider2D;
