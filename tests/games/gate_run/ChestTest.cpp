@@ -33,7 +33,8 @@ protected:
         RectTransform& canvas = AddScreen(Scenes::Root(), "Canvas");
         RectTransform& root = canvas.AddRect("ChestPanel");
         VJChestUI& ui = root.Add<VJChestUI>();
-        ui._panel = root.AddRect("Panel");
+        ui._screen = root.AddRect("Screen");
+        ui._panel = ui._screen->AddRect("Panel");
         for (std::size_t i = 0; i < ui.UILines.size(); ++i)
             ui.UILines[i] = AddLine(*ui._panel, i);
         return ui;
@@ -135,7 +136,7 @@ TEST_F(ChestTest, OnlyTheFirstTapOnTheShrinkingPanelGrantsAReward) {
     EXPECT_EQ(VJCurrencyManager::Gold(), 150);
     EXPECT_EQ(VJChestUI::LastSelectedLine, ui.UILines[1]);
     EXPECT_TRUE(ui.RewardSelected);
-    EXPECT_FALSE(ui._panel->Object().IsActiveSelf());
+    EXPECT_FALSE(ui._screen->IsActiveSelf());
     EXPECT_EQ(CountLogged("Rewarded: FlatGold"), 1);
 }
 
