@@ -41,8 +41,7 @@ TEST_F(SkillsTest, ACardIsLiveOnlyWhenEnabledPaidForAndCooledDown) {
     EXPECT_TRUE(IsLive(card));
 
     card._fill->SetFillAmount(0.5f);
-    card.SetEnabled(false);
-    card.SetEnabled(true);
+    RunFrames(2);
     EXPECT_FALSE(IsLive(card));
 }
 

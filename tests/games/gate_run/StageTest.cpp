@@ -41,8 +41,7 @@ TEST_F(StageTest, AGatePickedAfterTheLastWaveLeadsIntoTheNextStage) {
     ClearStage();
     EXPECT_EQ(OfferedGates().size(), 1u) << "before a world's last stage only the boss gate stands";
     EXPECT_EQ(Game().GateManager->MiddleGate()->GateType(), VJGateType::Boss);
-    Game().GateManager->_gates[0]->Pick();
-    EXPECT_FALSE(VJGateManager::AnyGatePicked);
+    EXPECT_FALSE(Game().GateManager->_gates[0]->Object().IsActive());
     PickMiddleGate();
     EXPECT_EQ(VJGameManager::StageIndex, 1);
     EXPECT_TRUE(VJGameManager::_finalStage);
@@ -115,6 +114,7 @@ TEST_F(StageTest, TheGlobalStageCountsEveryWorldWithTheFirstWorldsStages) {
 TEST_F(StageTest, ReloadStartsANewRunFromTheMenu) {
     EnterStage();
     C::PlayerBonusAttack = 5.f;
+    Game().SkillManager->AcquireSkill(*VJSkillTable::Get().Find(VJChestReward::Freeze));
     VJGateManager::LastGateType = VJGateType::Coin;
     VJGameManager::GoldCollectedInRun = 12;
     Game().Reload();
@@ -122,7 +122,7 @@ TEST_F(StageTest, ReloadStartsANewRunFromTheMenu) {
     EXPECT_FALSE(VJGameManager::HasRunStarted);
     EXPECT_EQ(VJGateManager::LastGateType, VJGateType::None);
     EXPECT_EQ(VJGameManager::GoldCollectedInRun, 0);
-    EXPECT_FALSE(VJSkillManager::PlayerSkills);
+    EXPECT_EQ(VJSkillManager::PlayerSkills->Count(), 0);
     EXPECT_FLOAT_EQ(C::PlayerBonusAttack, 0.f);
 }
 

@@ -38,7 +38,8 @@ int VJGameManager::WorldIndex() {
     const int index = Store::GetInt(WorldIndexKey, 1);
     if (index >= 1)
         return index;
-    Log::Warning("The stored {} {} is below 1; it is read as 1.", WorldIndexKey, index);
+    // Once, since the world is asked for at every damage number.
+    Log::WriteOnce(LogLevel::Warning, fmt::format("The stored {} {} is below 1; it is read as 1.", WorldIndexKey, index));
     return 1;
 }
 

@@ -24,8 +24,8 @@ constexpr Vec3 RightShoulder{-0.34f, 1.44f, 0.02f};
 AnimationClip Breathing(std::string name, float seconds, float lift) {
     AnimationClip clip(std::move(name), seconds, Wrap::Loop);
     clip.Track("Body", Animated::Y, Curve::Smooth({{0.f, 0.f}, {seconds / 2.f, lift}, {seconds, 0.f}}));
-    clip.Track("LeftArm", Animated::Angle, Curve::Smooth({{0.f, 0.f}, {seconds / 2.f, 4.f}, {seconds, 0.f}}));
-    clip.Track("RightArm", Animated::Angle, Curve::Smooth({{0.f, 0.f}, {seconds / 2.f, -4.f}, {seconds, 0.f}}));
+    clip.Track("Body/LeftArm", Animated::Angle, Curve::Smooth({{0.f, 0.f}, {seconds / 2.f, 4.f}, {seconds, 0.f}}));
+    clip.Track("Body/RightArm", Animated::Angle, Curve::Smooth({{0.f, 0.f}, {seconds / 2.f, -4.f}, {seconds, 0.f}}));
     return clip;
 }
 
@@ -49,15 +49,15 @@ AnimationClip Dying() {
     AnimationClip clip("Die", 0.5f);
     clip.Track("Body", Animated::Angle, Curve{{0.f, 0.f}, {0.5f, 82.f}});
     clip.Track("Body", Animated::Y, Curve{{0.f, 0.f}, {0.2f, 0.25f}, {0.5f, -0.35f}});
-    clip.Track("LeftArm", Animated::Angle, Curve{{0.f, 0.f}, {0.5f, 70.f}});
-    clip.Track("RightArm", Animated::Angle, Curve{{0.f, 0.f}, {0.5f, 110.f}});
+    clip.Track("Body/LeftArm", Animated::Angle, Curve{{0.f, 0.f}, {0.5f, 70.f}});
+    clip.Track("Body/RightArm", Animated::Angle, Curve{{0.f, 0.f}, {0.5f, 110.f}});
     return clip;
 }
 
 AnimationClip Shockwave(std::string name, float armAngle) {
     AnimationClip clip(std::move(name), 0.25f);
-    clip.Track("LeftArm", Animated::Angle, Curve{{0.f, 0.f}, {0.15f, armAngle}, {0.25f, armAngle}});
-    clip.Track("RightArm", Animated::Angle, Curve{{0.f, 0.f}, {0.15f, -armAngle}, {0.25f, -armAngle}});
+    clip.Track("Body/LeftArm", Animated::Angle, Curve{{0.f, 0.f}, {0.15f, armAngle}, {0.25f, armAngle}});
+    clip.Track("Body/RightArm", Animated::Angle, Curve{{0.f, 0.f}, {0.15f, -armAngle}, {0.25f, -armAngle}});
     return clip;
 }
 
@@ -72,8 +72,8 @@ void AddAnimator(VJPlayer& player, SceneObject& visuals) {
     auto& animator = visuals.Add<Animator>();
     animator.AddState(Breathing("Idle", 1.4f, 0.06f))
         .AddState(Walking())
-        .AddState(Throwing("ThrowLeft", "LeftArm"))
-        .AddState(Throwing("ThrowRight", "RightArm"))
+        .AddState(Throwing("ThrowLeft", "Body/LeftArm"))
+        .AddState(Throwing("ThrowRight", "Body/RightArm"))
         .AddState(Dying())
         .AddState(Shockwave("ShockwaveUp", -150.f))
         .AddState(Shockwave("ShockwaveDown", -20.f));
