@@ -22,10 +22,7 @@ protected:
     RunTest() {
         RegisterRunContent();
         FeedbackTemplates::RegisterFloatingText();
-        Scenes::Register(VJGameManager::ScenePath, [](SceneObject& root) {
-            root.AddChild("Main Camera", Vec3(0.f, 0.f, -10.f)).Add<Camera>().OrthographicSize = 9.6f;
-            BuildRun(root);
-        });
+        Scenes::Register(VJGameManager::ScenePath, [](SceneObject& root) { BuildRun(root); });
     }
 
     /// Two worlds of two stages: waves of one skeleton each, or what the test gives.

@@ -8,9 +8,6 @@
 namespace VJ {
 namespace {
 
-/// The menu looks at the campfire; a stage's start brings the view to x 0.
-constexpr Vec3 MenuCameraPosition{-1.5f, 0.f, -10.f};
-constexpr float ViewHalfHeight = 9.6f;
 constexpr float TileWidth = 20.f;
 constexpr float FirstTileX = -12.f;
 /// The ground's top edge, above the lane where everyone walks.
@@ -40,9 +37,8 @@ void AddStrip(SceneObject& parent, const World& world, const char* layer, float 
 
 } // namespace
 
-void BuildBackdrops(SceneObject& root, const VJRunParts& run) {
-    Camera& camera = root.AddChild("Main Camera", MenuCameraPosition).Add<Camera>();
-    camera.OrthographicSize = ViewHalfHeight;
+void BuildBackdrops(const VJRunParts& run) {
+    Camera& camera = *run.MainCamera;
     for (const World& world : Worlds) {
         // The sky goes with the camera; the hills walk half as fast as the ground, which carries the props.
         SceneObject& sky = camera.Object().AddChild(std::string("Sky") + world.Look, Vec3(0.f, 0.f, 10.f));

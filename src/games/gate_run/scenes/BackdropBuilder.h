@@ -4,7 +4,7 @@
 
 namespace VJ {
 
-/// The camera, and each world's sky, far hills and near ground with its props. Only the current world's stay shown.
-void BuildBackdrops(SceneObject& root, const VJRunParts& run);
+/// Each world's sky, far hills and near ground with its props. Only the current world's stay shown.
+void BuildBackdrops(const VJRunParts& run);
 
 } // namespace VJ

@@ -52,7 +52,7 @@ void AddIconFlights(SceneObject& root, const VJMenuParts& menu) {
 
 void BuildGameScene(SceneObject& root) {
     const VJRunParts run = BuildRun(root);
-    BuildBackdrops(root, run);
+    BuildBackdrops(run);
     VJLoadingScreen& loading = BuildLoadingScreen(root);
     const VJRunScreens screens = BuildRunScreens(root, run, loading);
     const VJMenuParts menu = BuildMenu(root, *screens.EnergyManager, loading);

@@ -18,8 +18,8 @@ using namespace RunArt;
 /// The throw lets go early in the swing, well inside bloodlust's 0.2 s between throws.
 constexpr float ReleaseTime = 0.12f;
 constexpr float ThrowLength = 0.3f;
-constexpr Vec3 LeftShoulder{0.32f, 1.42f, -0.02f};
-constexpr Vec3 RightShoulder{-0.34f, 1.44f, 0.02f};
+constexpr Vec3 LeftShoulder{0.2f, 1.26f, -0.02f};
+constexpr Vec3 RightShoulder{-0.22f, 1.28f, 0.02f};
 
 AnimationClip Breathing(std::string name, float seconds, float lift) {
     AnimationClip clip(std::move(name), seconds, Wrap::Loop);
@@ -65,7 +65,7 @@ AnimationClip Shockwave(std::string name, float armAngle) {
 Transform& AddArm(SceneObject& visuals, std::string name, Vec3 shoulder, std::string_view variant, int order) {
     SceneObject& arm = visuals.AddChild(name, shoulder);
     AddSprite(arm, "Sprite", Art("hero/arm@" + std::string(variant)), Vec3(0.f), order);
-    return arm.AddChild(name + "Axe", Vec3(0.55f, 0.75f, 0.f));
+    return arm.AddChild(name + "Axe", Vec3(0.62f, 0.62f, 0.f));
 }
 
 void AddAnimator(VJPlayer& player, SceneObject& visuals) {
@@ -119,8 +119,8 @@ VJPlayer& BuildHero(SceneObject& world) {
     player.LeftAxe = AddArm(body, "LeftArm", LeftShoulder, "Front", 3);
     SpriteEffects::AddToAll(visuals);
     AddAnimator(player, visuals);
-    player.Head = hero.AddChild("Head", Vec3(0.f, 2.3f, 0.f));
-    player.Torso = hero.AddChild("Torso", Vec3(0.f, 1.1f, 0.f));
+    player.Head = hero.AddChild("Head", Vec3(0.f, 2.4f, 0.f));
+    player.Torso = hero.AddChild("Torso", Vec3(0.f, 1.2f, 0.f));
     player.Projectile = RunArt::Axe();
     AddBars(player);
     AddEffects(player, hero);

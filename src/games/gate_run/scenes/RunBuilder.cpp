@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Curve.h"
@@ -157,6 +158,9 @@ void RegisterRunContent() {
 }
 
 VJRunParts BuildRun(SceneObject& root) {
+    Camera& camera = root.AddChild("Main Camera", RunLayout::MenuCameraPosition).Add<Camera>();
+    camera.OrthographicSize = RunLayout::CameraHalfHeight;
+    camera.Background = Color::Hex(0x1d2140);
     SceneObject& object = root.AddChild("GameManager");
     VJGameManager& manager = object.Add<VJGameManager>();
     for (const VJLevelConfig& world : VJLevelConfig::Worlds())
@@ -186,7 +190,8 @@ VJRunParts BuildRun(SceneObject& root) {
     fade.OwnMaterial().SetFloat("_FadeAmount", 1.f);
     manager._fade = fade;
 
-    return {.GameManager = manager,
+    return {.MainCamera = camera,
+            .GameManager = manager,
             .Player = player,
             .SkillManager = manager.SkillManager,
             .GateManager = manager.GateManager,

@@ -5,8 +5,9 @@
 
 
 namespace Engine {
+class Camera;
 class Image;
-}
+} // namespace Engine
 
 namespace VJ {
 
@@ -19,6 +20,8 @@ class VJSkillManager;
 /// run's canvas with the bottom bar of skill cards. The scene wires the menu, chest, energy, end screen and tutorials
 /// into `GameManager` afterwards.
 struct VJRunParts {
+    /// The main camera, at the menu's view until the run starts.
+    Ref<Camera> MainCamera;
     Ref<VJGameManager> GameManager;
     Ref<VJPlayer> Player;
     Ref<VJSkillManager> SkillManager;

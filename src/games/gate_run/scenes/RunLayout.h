@@ -6,8 +6,12 @@
 /// one unit.
 namespace VJ::RunLayout {
 
-inline constexpr float GroundY = -3.6f;
+/// Above the energy and health bars of the run's bottom bar.
+inline constexpr float GroundY = -2.7f;
 inline constexpr Vec3 HeroPosition{-3.3f, GroundY, 0.f};
+/// The menu looks at the hero by the campfires; the run moves the camera to x 0.
+inline constexpr Vec3 MenuCameraPosition{-1.2f, 0.f, -10.f};
+inline constexpr float CameraHalfHeight = 9.6f;
 /// Where the gates stand once they have walked in; each waits 10 units further right.
 inline constexpr float GateXs[] = {-0.4f, 1.9f, 4.2f};
 inline constexpr float GateY = GroundY + 0.35f;
