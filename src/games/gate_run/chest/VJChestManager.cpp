@@ -134,8 +134,10 @@ void ApplyCurrency(R reward, std::optional<Vec2> origin) {
 
 /// A held skill goes up a level for the run; a new one joins it. The bomb belongs to every run and is never offered.
 void ApplySkill(R reward) {
+    if (!IsSkill(reward) || reward == R::CloseBomb)
+        return;
     const VJSkillConfig* config = VJSkillTable::Get().Find(reward);
-    if (!config || reward == R::CloseBomb)
+    if (!config)
         return;
     if (IsHeld(*config)) {
         ++*Stats::BonusLevel(reward);

@@ -86,6 +86,7 @@ void VJChestUI::InitSkillLines() {
 }
 
 void VJChestUI::Show() {
+    _screen->SetActive(true);
     _panel->Object().SetActive(true);
     const Ref<SceneObject> chest = _chest;
     _scaleTween = ScaleTo(_panel, 1.f, OpenSeconds).From(0.f).With(Ease::OutBack).OwnedBy(this).OnComplete([chest] {
@@ -99,11 +100,11 @@ void VJChestUI::SelectReward(int index) {
     // The panel takes taps while it shrinks: without this each of them would grant another reward.
     if (RewardSelected)
         return;
-    const Ref<RectTransform> panel = _panel;
+    const Ref<SceneObject> screen = _screen;
     _scaleTween.Kill();
-    _scaleTween = ScaleTo(_panel, 0.f, CloseSeconds).With(Ease::Linear).OwnedBy(this).OnComplete([panel] {
-        if (panel)
-            panel->Object().SetActive(false);
+    _scaleTween = ScaleTo(_panel, 0.f, CloseSeconds).With(Ease::Linear).OwnedBy(this).OnComplete([screen] {
+        if (screen)
+            screen->SetActive(false);
     });
     RewardSelected = true;
     if (_gateExplainer)

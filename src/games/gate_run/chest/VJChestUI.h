@@ -22,6 +22,8 @@ public:
     static inline Ref<VJChestUILine> LastSelectedLine;
 
     std::array<Ref<VJChestUILine>, 3> UILines;
+    /// The dimmed screen that holds the panel.
+    Ref<SceneObject> _screen;
     Ref<RectTransform> _panel;
     /// Hidden once the panel has opened.
     Ref<SceneObject> _chest;

@@ -186,8 +186,9 @@ void VJChestUILine::Init(VJChestReward reward, bool isSkillUpgrade) {
     SkillCostBG->SetActive(false);
     NewTag->SetActive(false);
     _soundName = SoundOf(reward);
-    if (const VJSkillConfig* config = VJSkillTable::Get().Find(reward); config && reward != VJChestReward::CloseBomb)
-        InitSkill(*config, isSkillUpgrade);
+    const VJSkillConfig* skill = IsSkill(reward) ? VJSkillTable::Get().Find(reward) : nullptr;
+    if (skill)
+        InitSkill(*skill, isSkillUpgrade);
     else if (const std::string text = InfoText(reward); !text.empty())
         Info->SetText(text);
 }

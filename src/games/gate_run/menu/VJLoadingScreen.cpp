@@ -14,14 +14,14 @@ Tween VJLoadingScreen::Load() {
     Object().SetActive(true);
     const Ref<Label> text = LoadingText;
     const Ref<SceneObject> screen = Object();
-    const float letters = float(LoadingWord.size());
-    return ValueTo(this, 0.f, letters, LoadTime,
-                   [text](float shown) {
-                       if (text)
-                           text->SetText(std::string(LoadingWord.substr(0, std::size_t(shown))));
-                   })
-        .With(Ease::Linear)
-        .OnComplete([screen] {
+    const auto type = [text](float letters) {
+        if (text)
+            text->SetText(std::string(LoadingWord.substr(0, std::size_t(letters))));
+    };
+    // A sequence, so that the caller's completion comes on top of the hiding.
+    return Sequence(this)
+        .Append(ValueTo(this, 0.f, float(LoadingWord.size()), LoadTime, type).With(Ease::Linear))
+        .Call([screen] {
             if (screen)
                 screen->SetActive(false);
         });

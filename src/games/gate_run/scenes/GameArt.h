@@ -17,6 +17,7 @@ inline constexpr const char* Bomb = "gate_run/art/icons/bomb";
 inline constexpr const char* Settings = "gate_run/art/icons/settings";
 inline constexpr const char* Lock = "gate_run/art/icons/lock";
 inline constexpr const char* Chest = "gate_run/art/chest/chest";
+inline constexpr const char* ClosedChest = "gate_run/art/chest/closed";
 inline constexpr const char* ChestLid = "gate_run/art/chest/lid";
 inline constexpr const char* CoinCard = "gate_run/art/cards/reward@coin";
 inline constexpr const char* SkillCard = "gate_run/art/cards/reward@skill";

@@ -9,6 +9,7 @@
 #include "games/gate_run/menu/VJLoadingScreen.h"
 #include "games/gate_run/menu/VJMainMenu.h"
 #include "games/gate_run/run/VJGameManager.h"
+#include "games/gate_run/scenes/BackdropBuilder.h"
 #include "games/gate_run/scenes/GameArt.h"
 #include "games/gate_run/scenes/MenuBuilder.h"
 #include "games/gate_run/scenes/RunScreensBuilder.h"
@@ -51,6 +52,7 @@ void AddIconFlights(SceneObject& root, const VJMenuParts& menu) {
 
 void BuildGameScene(SceneObject& root) {
     const VJRunParts run = BuildRun(root);
+    BuildBackdrops(run);
     VJLoadingScreen& loading = BuildLoadingScreen(root);
     const VJRunScreens screens = BuildRunScreens(root, run, loading);
     const VJMenuParts menu = BuildMenu(root, *screens.EnergyManager, loading);

@@ -21,7 +21,7 @@ constexpr int LoadingOrder = 60;
 /// Wide enough that a tab at the side is out of sight on the widest screen.
 constexpr float TabTravel = 1500.f;
 constexpr float TabWidth = 1080.f;
-constexpr float TopBarHeight = 300.f;
+constexpr float TopBarHeight = 330.f;
 constexpr Vec2 CardSize{320.f, 400.f};
 constexpr Vec2 StartButtonSize{520.f, 190.f};
 constexpr Color FadeColor = Color::Hex(0x14122b);
@@ -36,16 +36,17 @@ VJCurrencyUI& AddCurrency(SceneObject& parent, std::string name, VJCurrencyType 
 }
 
 void AddTopBar(RectTransform& canvas, VJMainMenu& menu, VJMenuParts& parts) {
-    RectTransform& bar = AddBox(canvas, "TopBar", TopBand(0.f, TopBarHeight));
-    AddCurrency(bar, "Gold", VJCurrencyType::Gold, GameArt::Gold, Inside(Anchor::TopLeft, {40.f, 40.f}, {250.f, 70.f}));
+    // Opaque, so that the run's own top bar stays out of sight under it.
+    RectTransform& bar = AddPanel(canvas, "TopBar", TopBand(-30.f, TopBarHeight + 70.f));
+    AddCurrency(bar, "Gold", VJCurrencyType::Gold, GameArt::Gold, Inside(Anchor::TopLeft, {40.f, 70.f}, {250.f, 70.f}));
     AddCurrency(bar, "Diamond", VJCurrencyType::Diamond, GameArt::Diamond,
-                Inside(Anchor::TopLeft, {330.f, 40.f}, {250.f, 70.f}));
-    parts.SettingsButton = AddButton(bar, "SettingsButton", Inside(Anchor::TopRight, {24.f, 24.f}, Vec2(110.f)),
+                Inside(Anchor::TopLeft, {330.f, 70.f}, {250.f, 70.f}));
+    parts.SettingsButton = AddButton(bar, "SettingsButton", Inside(Anchor::TopRight, {24.f, 54.f}, Vec2(110.f)),
                                      {.hue = Hue::Slate, .icon = GameArt::Settings})
                                .Control;
-    const SignParts banner = AddRibbon(bar, "Banner", At(Anchor::Top, {0.f, -200.f}, {760.f, RibbonHeight}), "");
+    const SignParts banner = AddRibbon(bar, "Banner", At(Anchor::Top, {0.f, -230.f}, {760.f, RibbonHeight}), "");
     menu._bannerTitle = banner.Text;
-    menu._bannerInfo = AddLabel(bar, "BestGate", At(Anchor::Top, {0.f, -300.f}, {760.f, 64.f}), "BEST: GATE {X}",
+    menu._bannerInfo = AddLabel(bar, "BestGate", At(Anchor::Top, {0.f, -340.f}, {760.f, 60.f}), "BEST: GATE {X}",
                                 Styles::Heading.Tinted(Palette::Gold));
 }
 

@@ -115,9 +115,10 @@ VJChestUI& AddChestPanel(RectTransform& overlay, RectTransform& canvas, const VJ
     RectTransform& column = AddColumn(popup.Body, "Lines", Stretched(), 30.f);
     for (int i = 0; i < 3; ++i)
         ui.UILines[std::size_t(i)] = AddLine(column, i, ui, canvas);
+    ui._screen = popup.Root.Object();
     ui._panel = popup.Panel;
     ui._gateExplainer = run.GateManager->GateExplainerUI;
-    popup.Panel.Object().SetActive(false);
+    popup.Root.Object().SetActive(false);
     return ui;
 }
 

@@ -122,7 +122,7 @@ VJChestGambleUI& BuildChestTab(RectTransform& room) {
     AddLabel(room, "Info", TopBand(170.f, 110.f, 80.f), "Gold, diamonds and skill tokens in every chest",
              Styles::Body.Tinted(Palette::Sky));
     AddRays(room, "Rays", At({0.f, 120.f}, Vec2(700.f)));
-    AddIcon(room, "Chest", At({0.f, 120.f}, Vec2(520.f)), GameArt::Chest);
+    AddIcon(room, "Chest", At({0.f, 120.f}, Vec2(520.f)), GameArt::ClosedChest);
     RectTransform& row = AddRow(room, "Buttons", BottomBand(TabBarHeight + 100.f, BuyButtonSize.y), 40.f);
     AddBuyButton(row, "BuyOneButton", "1 CHEST", gamble._purchaseOneButton, gamble._purchaseOnePriceText,
                  Call(gamble, &VJChestGambleUI::PurchaseOneChest));
