@@ -48,8 +48,9 @@ AnimationClip Attacking(float delay, bool isRanged) {
 
 void AddLook(VJEnemyBase& enemy, const VJEnemyStats& stats) {
     SceneObject& object = enemy.Object();
-    AddShadow(object, 1.4f * stats.Scale);
     SceneObject& visuals = object.AddChild("Visuals");
+    // Under the visuals, so that it goes with them when the enemy dies.
+    AddShadow(visuals, 1.4f * stats.Scale);
     SceneObject& body = visuals.AddChild("Body");
     AddSprite(body, "Sprite", Art("enemies/" + stats.Art)).Object().SetLocalScale(stats.Scale);
     SpriteEffects::AddToAll(visuals);
