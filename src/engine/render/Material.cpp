@@ -56,6 +56,11 @@ void Material::SetColor(std::string_view name, Color color) {
     UpdateEffects();
 }
 
+void Material::SetTextureOffset(Vec2 offset) {
+    SetIn(_floats, "_TextureOffsetX", offset.x);
+    SetFloat("_TextureOffsetY", offset.y);
+}
+
 void Material::UpdateEffects() {
     _effects = {.Tint = GetColor() * Colors::White.WithAlpha(1.f - Clamp01(GetFloat("_FadeAmount"))),
                 .Flash = GetFloat("_HitEffectBlend"),
@@ -64,7 +69,8 @@ void Material::UpdateEffects() {
                 .Shine = IsKeywordEnabled("SHINE_ON") ? GetFloat("_ShineLocation") : 0.f,
                 .IsAdditive = IsKeywordEnabled("ADDITIVE_ON"),
                 .ClipTop = Clamp01(GetFloat("_ClipUvUp")),
-                .ScrollSpeed = GetFloat("_TextureScrollXSpeed")};
+                .ScrollSpeed = GetFloat("_TextureScrollXSpeed"),
+                .Offset = TextureOffset()};
 }
 
 } // namespace Engine
