@@ -31,6 +31,8 @@ constexpr const char* WorldIndexKey = "WorldIndex";
 constexpr const char* MaxReachedStageKey = "MaxReachedStage";
 constexpr const char* FadeAmount = "_FadeAmount";
 constexpr float WalkSeconds = 2.f;
+/// How far the scrolling textures move for one walk, in sprite widths.
+constexpr Vec2 TextureWalk{1.36f, 0.f};
 
 } // namespace
 
@@ -177,6 +179,9 @@ Routine VJGameManager::StartGame() {
 Routine VJGameManager::WalkOn() {
     Player->_animator->CrossFade("Walk", 0.1f);
     SoundManager::PlayClip("Walk", {.volume = 0.25f});
+    for (const Ref<SpriteRenderer>& renderer : _backgroundRenderers)
+        if (renderer)
+            TextureOffsetTo(renderer->OwnMaterial(), TextureWalk, WalkSeconds).Relative().With(Ease::Linear);
     MoveXTo(BackgroundObjects, BackgroundObjects->Position().x - WalkDistance, WalkSeconds).With(Ease::Linear);
     if (SlowBackground)
         MoveXTo(SlowBackground, SlowBackground->Position().x - WalkDistance / 2.f, WalkSeconds).With(Ease::Linear);
