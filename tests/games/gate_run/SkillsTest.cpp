@@ -43,6 +43,15 @@ TEST_F(SkillsTest, ACardIsLiveOnlyWhenEnabledPaidForAndCooledDown) {
     card._fill->SetFillAmount(0.5f);
     RunFrames(2);
     EXPECT_FALSE(IsLive(card));
+
+    // As the next wave switches the cards on, before a physics step has looked at the energy.
+    card._fill->SetFillAmount(1.f);
+    VJEnergyManager::Energy = 10.f;
+    RunFrames(2);
+    VJEnergyManager::Energy = 0.f;
+    card.SetEnabled(false);
+    card.SetEnabled(true);
+    EXPECT_FALSE(IsLive(card));
 }
 
 TEST_F(SkillsTest, ACastDimsTheCardsThatItLeavesUnpaid) {
