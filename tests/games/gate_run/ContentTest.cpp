@@ -45,7 +45,8 @@ TEST_F(ContentTest, TheBombIsCheapAndThreeSkillsAreOpenFromTheStart) {
     EXPECT_EQ(skills.Find(VJChestReward::CloseBomb), nullptr);
     for (VJChestReward open : {VJChestReward::Shockwave, VJChestReward::PushHammer, VJChestReward::LightningBolt})
         EXPECT_EQ(skills.Find(open)->StageToUnlock, -1) << NameOf(open);
-    EXPECT_EQ(std::ranges::count_if(skills.AllSkills, [](const VJSkillConfig& skill) { return skill.StageToUnlock > 1; }), 4);
+    EXPECT_EQ(
+        std::ranges::count_if(skills.AllSkills, [](const VJSkillConfig& skill) { return skill.StageToUnlock > 1; }), 4);
 }
 
 TEST_F(ContentTest, TheRunsSoundsAreCleanAndComplete) {
@@ -54,8 +55,8 @@ TEST_F(ContentTest, TheRunsSoundsAreCleanAndComplete) {
         EXPECT_EQ(clip.FindFlaw(), std::nullopt) << clip.Path();
         names.insert(clip.Name());
     }
-    const std::set<std::string> played{"Walk",      "AxeFly", "PlayerHit", "EnemyHit",  "Shockwave", "Gust",
-                                       "Bomb",      "Lightning", "Boomerang", "Fireball", "GateSelect"};
+    const std::set<std::string> played{"Walk", "AxeFly",    "PlayerHit", "EnemyHit", "Shockwave", "Gust",
+                                       "Bomb", "Lightning", "Boomerang", "Fireball", "GateSelect"};
     EXPECT_EQ(names, played);
 }
 

@@ -41,7 +41,8 @@ int VJGameManager::WorldIndex() {
     if (index >= 1)
         return index;
     // Once, since the world is asked for at every damage number.
-    Log::WriteOnce(LogLevel::Warning, fmt::format("The stored {} {} is below 1; it is read as 1.", WorldIndexKey, index));
+    Log::WriteOnce(LogLevel::Warning,
+                   fmt::format("The stored {} {} is below 1; it is read as 1.", WorldIndexKey, index));
     return 1;
 }
 
@@ -68,8 +69,8 @@ const VJLevelConfig& VJGameManager::LevelConfig() const {
 }
 
 int VJGameManager::GlobalStage() const {
-    const int firstWorldStages = LevelConfigs.empty() ? VJLevelConfig::Worlds().front().StageCount()
-                                                      : LevelConfigs.front()->StageCount();
+    const int firstWorldStages =
+        LevelConfigs.empty() ? VJLevelConfig::Worlds().front().StageCount() : LevelConfigs.front()->StageCount();
     return StageIndex + (WorldIndex() - 1) * firstWorldStages;
 }
 

@@ -248,7 +248,8 @@ void VJSkillManager::CastBoomerang(const VJSkillConfig& config) {
     boomerang.BoomerangConfig = &config;
     const Ref<Transform> flying = boomerang.Object();
     Sequence(boomerang)
-        .Append(MoveXTo(boomerang.Object(), boomerang.Object().Position().x + boomerang.Range, 0.7f).With(Ease::OutSine))
+        .Append(
+            MoveXTo(boomerang.Object(), boomerang.Object().Position().x + boomerang.Range, 0.7f).With(Ease::OutSine))
         .Append(MoveTo(boomerang.Object(), home, 1.f).With(Ease::InSine))
         .OnComplete([flying] { Destroy(flying); });
     SoundManager::PlayClip("Boomerang", {.volume = 0.5f});
