@@ -22,7 +22,8 @@ constexpr float Height = 2.1f;
 AnimationClip Walking(float speed) {
     const float step = 0.5f / std::max(speed, 0.4f);
     AnimationClip clip("Walk", 2.f * step, Wrap::Loop);
-    clip.Track("Body", Animated::Y, Curve::Smooth({{0.f, 0.f}, {step / 2.f, 0.12f}, {step, 0.f}, {1.5f * step, 0.12f}, {2.f * step, 0.f}}));
+    clip.Track("Body", Animated::Y,
+               Curve::Smooth({{0.f, 0.f}, {step / 2.f, 0.12f}, {step, 0.f}, {1.5f * step, 0.12f}, {2.f * step, 0.f}}));
     clip.Track("Body", Animated::Angle, Curve::Smooth({{0.f, -4.f}, {step, 4.f}, {2.f * step, -4.f}}));
     return clip;
 }
@@ -54,16 +55,17 @@ void AddLook(VJEnemyBase& enemy, const VJEnemyStats& stats) {
     AddSprite(body, "Sprite", Art("enemies/" + stats.Art)).Object().SetLocalScale(stats.Scale);
     SpriteEffects::AddToAll(visuals);
     auto& animator = visuals.Add<Animator>();
-    animator.AddState(Walking(stats.MoveSpeed)).AddState(Standing()).AddState(Attacking(stats.AttackDelay, stats.IsRanged));
+    animator.AddState(Walking(stats.MoveSpeed))
+        .AddState(Standing())
+        .AddState(Attacking(stats.AttackDelay, stats.IsRanged));
     enemy._visuals = visuals;
     const float top = Height * stats.Scale;
     enemy.Head = object.AddChild("Head", Vec3(0.f, top, 0.f));
     enemy.Torso = object.AddChild("Torso", Vec3(0.f, top * 0.5f, 0.f));
-    enemy._healthBar = FeedbackTemplates::AddHealthBar(
-        object, {.position = {0.f, top + 0.35f, -0.1f},
-                 .size = {std::min(1.6f * stats.Scale, 3.2f), 0.4f},
-                 .color = FeedbackTemplates::HostileHealth,
-                 .fontSize = 0.f});
+    enemy._healthBar = FeedbackTemplates::AddHealthBar(object, {.position = {0.f, top + 0.35f, -0.1f},
+                                                                .size = {std::min(1.6f * stats.Scale, 3.2f), 0.4f},
+                                                                .color = FeedbackTemplates::HostileHealth,
+                                                                .fontSize = 0.f});
 }
 
 void AddEffects(VJEnemyBase& enemy, const VJEnemyStats& stats) {
@@ -114,7 +116,8 @@ VJEnemyBase& AddEnemy(SceneObject& parent, VJEnemyType type, const VJEnemyStats&
 std::vector<Template<VJEnemyBase>> EnemyTemplates() {
     std::vector<Template<VJEnemyBase>> templates;
     for (const auto& [type, stats] : VJEnemyTable::Get().Enemies)
-        templates.emplace_back([type, stats](SceneObject& parent) -> VJEnemyBase& { return AddEnemy(parent, type, stats); });
+        templates.emplace_back(
+            [type, stats](SceneObject& parent) -> VJEnemyBase& { return AddEnemy(parent, type, stats); });
     return templates;
 }
 

@@ -38,7 +38,8 @@ AnimationClip Walking() {
 /// The arm winds back and swings forward; the axe leaves at the release.
 AnimationClip Throwing(std::string name, std::string arm) {
     AnimationClip clip(name, ThrowLength);
-    clip.Track(arm, Animated::Angle, Curve{{0.f, 0.f}, {0.08f, 55.f}, {ReleaseTime, 20.f}, {0.2f, -70.f}, {ThrowLength, 0.f}});
+    clip.Track(arm, Animated::Angle,
+               Curve{{0.f, 0.f}, {0.08f, 55.f}, {ReleaseTime, 20.f}, {0.2f, -70.f}, {ThrowLength, 0.f}});
     clip.Track("Body", Animated::Angle, Curve{{0.f, 0.f}, {0.08f, 5.f}, {0.2f, -6.f}, {ThrowLength, 0.f}});
     clip.EventAt(ReleaseTime, name);
     clip.Then("Idle", 0.1f);
@@ -89,9 +90,8 @@ void AddAnimator(VJPlayer& player, SceneObject& visuals) {
 }
 
 void AddBars(VJPlayer& player) {
-    player._healthBar = FeedbackTemplates::AddHealthBar(player.Object(), {.position = {0.f, 2.75f, -0.1f},
-                                                                          .size = {2.3f, 0.5f},
-                                                                          .fontSize = 0.f});
+    player._healthBar = FeedbackTemplates::AddHealthBar(
+        player.Object(), {.position = {0.f, 2.75f, -0.1f}, .size = {2.3f, 0.5f}, .fontSize = 0.f});
 }
 
 void AddEffects(VJPlayer& player, SceneObject& hero) {

@@ -88,8 +88,9 @@ SpriteRenderer& AddShadow(SceneObject& parent, float width) {
 }
 
 Template<> Explosion(float size) {
-    return Removed("Explosion", {Flash("blast", size, 0.32f), Puffs(8, size * 0.45f, 9.f, {Smoke, Color::Hex(0x8a8099)}),
-                                 Puffs(6, size * 0.3f, 6.f, {Flame, Ember})});
+    return Removed("Explosion",
+                   {Flash("blast", size, 0.32f), Puffs(8, size * 0.45f, 9.f, {Smoke, Color::Hex(0x8a8099)}),
+                    Puffs(6, size * 0.3f, 6.f, {Flame, Ember})});
 }
 
 Template<> ShockwaveRing() {
@@ -175,34 +176,34 @@ ParticleSettings DodgePuff() {
 
 ParticleSettings LevelUpSparkles() {
     ParticleSettings settings{.sprite = Art("effects/spark"),
-            .burst = 12,
-            .duration = 1.f,
-            .box = {1.4f, 0.4f},
-            .direction = 90.f,
-            .spread = 30.f,
-            .lifetime = {0.6f, 1.f},
-            .speed = {2.f, 4.f},
-            .size = {0.35f, 0.6f},
-            .colors = {Flame, Color::Hex(0x6fdc6a)},
-            .fadeOut = 0.5f,
-            .playOnWake = false};
+                              .burst = 12,
+                              .duration = 1.f,
+                              .box = {1.4f, 0.4f},
+                              .direction = 90.f,
+                              .spread = 30.f,
+                              .lifetime = {0.6f, 1.f},
+                              .speed = {2.f, 4.f},
+                              .size = {0.35f, 0.6f},
+                              .colors = {Flame, Color::Hex(0x6fdc6a)},
+                              .fadeOut = 0.5f,
+                              .playOnWake = false};
     settings.sortingOrder = EffectOrder;
     return settings;
 }
 
 ParticleSettings BloodlustAura() {
     ParticleSettings settings{.sprite = Art("effects/puff"),
-            .rate = 18.f,
-            .loop = true,
-            .box = {1.2f, 1.6f},
-            .direction = 90.f,
-            .spread = 20.f,
-            .lifetime = {0.4f, 0.7f},
-            .speed = {1.5f, 2.5f},
-            .size = {0.4f, 0.8f},
-            .colors = {Color::Hex(0xf0524f), Color::Hex(0xff9a86)},
-            .fadeOut = 0.6f,
-            .additive = true};
+                              .rate = 18.f,
+                              .loop = true,
+                              .box = {1.2f, 1.6f},
+                              .direction = 90.f,
+                              .spread = 20.f,
+                              .lifetime = {0.4f, 0.7f},
+                              .speed = {1.5f, 2.5f},
+                              .size = {0.4f, 0.8f},
+                              .colors = {Color::Hex(0xf0524f), Color::Hex(0xff9a86)},
+                              .fadeOut = 0.6f,
+                              .additive = true};
     settings.sortingOrder = EffectOrder;
     return settings;
 }
@@ -224,17 +225,17 @@ ParticleSettings DeathBurst() {
 
 ParticleSettings CampfireFlames() {
     ParticleSettings settings{.sprite = Art("effects/flame"),
-            .rate = 9.f,
-            .loop = true,
-            .box = {0.5f, 0.1f},
-            .direction = 90.f,
-            .spread = 15.f,
-            .lifetime = {0.5f, 0.8f},
-            .speed = {0.8f, 1.4f},
-            .size = {0.5f, 0.9f},
-            .colors = {Flame, Ember},
-            .sizeOverLife = Curve{{0.f, 1.f}, {1.f, 0.3f}},
-            .fadeOut = 0.5f};
+                              .rate = 9.f,
+                              .loop = true,
+                              .box = {0.5f, 0.1f},
+                              .direction = 90.f,
+                              .spread = 15.f,
+                              .lifetime = {0.5f, 0.8f},
+                              .speed = {0.8f, 1.4f},
+                              .size = {0.5f, 0.9f},
+                              .colors = {Flame, Ember},
+                              .sizeOverLife = Curve{{0.f, 1.f}, {1.f, 0.3f}},
+                              .fadeOut = 0.5f};
     settings.sortingOrder = 2;
     return settings;
 }

@@ -44,8 +44,8 @@ void AddSpawner(SceneObject& world, VJGameManager& manager, VJPlayer& player) {
     const float lanes[] = {0.f, 0.45f, -0.4f, 0.25f, -0.2f};
     for (std::size_t i = 0; i < std::size(lanes); ++i) {
         const float y = RunLayout::GroundY + lanes[i];
-        spawner._spawnPoints.emplace_back(object.AddChild("SpawnPoint" + std::to_string(i + 1),
-                                                          Vec3(RunLayout::SpawnX, y, lanes[i] * RunLayout::DepthPerUnit)));
+        spawner._spawnPoints.emplace_back(object.AddChild(
+            "SpawnPoint" + std::to_string(i + 1), Vec3(RunLayout::SpawnX, y, lanes[i] * RunLayout::DepthPerUnit)));
     }
     spawner._enemyTemplates = EnemyTemplates();
     manager.EnemySpawner = spawner;
@@ -61,7 +61,8 @@ AnimationClip GateOpening() {
 
 VJGate& AddGate(SceneObject& root, int index, Image& topBarImage) {
     const Vec3 stop(RunLayout::GateXs[index], RunLayout::GateY, 0.6f);
-    SceneObject& object = root.AddChild("Gate" + std::to_string(index + 1), stop + Vec3(VJGameManager::WalkDistance, 0.f, 0.f));
+    SceneObject& object =
+        root.AddChild("Gate" + std::to_string(index + 1), stop + Vec3(VJGameManager::WalkDistance, 0.f, 0.f));
     VJGate& gate = object.Add<VJGate>();
     AddShadow(object, 2.2f);
     SceneObject& portal = object.AddChild("Portal");
