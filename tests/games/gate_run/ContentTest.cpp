@@ -44,7 +44,8 @@ TEST_F(ContentTest, TheBombIsCheapAndThreeSkillsAreOpenFromTheStart) {
     EXPECT_EQ(skills.Find(VJChestReward::CloseBomb), nullptr);
     for (VJChestReward open : {VJChestReward::Shockwave, VJChestReward::PushHammer, VJChestReward::LightningBolt})
         EXPECT_EQ(skills.Find(open)->StageToUnlock, -1) << NameOf(open);
-    EXPECT_EQ(std::ranges::count_if(skills.AllSkills, [](const VJSkillConfig& skill) { return skill.StageToUnlock > 1; }), 4);
+    EXPECT_EQ(
+        std::ranges::count_if(skills.AllSkills, [](const VJSkillConfig& skill) { return skill.StageToUnlock > 1; }), 4);
 }
 
 TEST_F(ContentTest, TheFirstStageIsWonWithoutHelp) {

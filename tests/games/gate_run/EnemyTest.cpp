@@ -22,13 +22,16 @@ TEST_F(EnemyTest, SquadsOfAWaveOverlapByTheirDuration) {
     std::vector<std::pair<float, VJEnemyType>> spawns;
     const float start = Time::Now();
     std::size_t seen = 0;
-    RunUntil([&] {
-        for (; seen < Enemies().size(); ++seen)
-            spawns.emplace_back(Time::Now() - start, Enemies()[seen]->Type);
-        return spawns.size() == 5;
-    }, 6.f);
+    RunUntil(
+        [&] {
+            for (; seen < Enemies().size(); ++seen)
+                spawns.emplace_back(Time::Now() - start, Enemies()[seen]->Type);
+            return spawns.size() == 5;
+        },
+        6.f);
     // Enemies that appear in one frame may come in either order.
-    std::ranges::sort(spawns, {}, [](const auto& spawn) { return std::pair(RoundToInt(spawn.first * 20.f), spawn.second); });
+    std::ranges::sort(spawns, {},
+                      [](const auto& spawn) { return std::pair(RoundToInt(spawn.first * 20.f), spawn.second); });
     const std::vector<std::pair<float, VJEnemyType>> expected{{2.f, VJEnemyType::Skeleton},
                                                               {2.5f, VJEnemyType::Skeleton},
                                                               {3.f, VJEnemyType::Skeleton},

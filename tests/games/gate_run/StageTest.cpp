@@ -15,10 +15,12 @@ protected:
 
     /// Kills every wave of the stage as it comes, up to the gates.
     void ClearStage() {
-        ASSERT_TRUE(RunUntil([&] {
-            KillAll();
-            return Game().GateManager->MiddleGate()->IsReady || Game().HasStageEnded();
-        }, 30.f));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                KillAll();
+                return Game().GateManager->MiddleGate()->IsReady || Game().HasStageEnded();
+            },
+            30.f));
     }
 
     static std::vector<VJGateType> OfferedGates() {

@@ -4,6 +4,7 @@
 #include "games/gate_run/economy/VJCurrencyUI.h"
 #include "games/gate_run/economy/VJEnergyManager.h"
 #include "games/gate_run/economy/VJInGameUpgradeCard.h"
+#include "games/gate_run/economy/VJPriceTable.h"
 #include "games/gate_run/menu/VJLoadingScreen.h"
 #include "games/gate_run/menu/VJMainMenu.h"
 #include "games/gate_run/menu/VJSettingsPopup.h"
@@ -79,6 +80,10 @@ VJInGameUpgradeCard& AddUpgradeCard(SceneObject& parent, const CardSpec& spec, V
     card.Type = spec.Type;
     card.EnergyManager = energy;
     card.CloseBombConfig = &VJSkillTable::Get().DefaultSkill;
+    const VJPriceTable::Cards& prices = VJPriceTable::Get().UpgradeCards;
+    card.BaseUpgradeCost = prices.BaseUpgradeCost;
+    card.UpgradeCostGrowthRate = prices.UpgradeCostGrowthRate;
+    card.UpgradeCostExponent = prices.UpgradeCostExponent;
     AddLabel(root, "Title", TopBand(12.f, 40.f, 10.f), spec.Title, Styles::Small.Sized(30.f).OneLine());
     AddIcon(root, "Icon", At(Anchor::Top, {0.f, -88.f}, Vec2(70.f)), spec.Icon);
     card.LevelText =
