@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/audio/AudioClip.h"
 #include "games/gate_run/enemies/VJEnemyTable.h"
 #include "games/gate_run/run/VJLevelConfig.h"
 #include "games/gate_run/skills/VJSkillConfig.h"
@@ -46,6 +47,17 @@ TEST_F(ContentTest, TheBombIsCheapAndThreeSkillsAreOpenFromTheStart) {
         EXPECT_EQ(skills.Find(open)->StageToUnlock, -1) << NameOf(open);
     EXPECT_EQ(
         std::ranges::count_if(skills.AllSkills, [](const VJSkillConfig& skill) { return skill.StageToUnlock > 1; }), 4);
+}
+
+TEST_F(ContentTest, TheRunsSoundsAreCleanAndComplete) {
+    std::set<std::string> names;
+    for (const AudioClip& clip : AudioClip::AllIn("gate_run/sounds/run")) {
+        EXPECT_EQ(clip.FindFlaw(), std::nullopt) << clip.Path();
+        names.insert(clip.Name());
+    }
+    const std::set<std::string> played{"Walk",      "AxeFly", "PlayerHit", "EnemyHit",  "Shockwave", "Gust",
+                                       "Bomb",      "Lightning", "Boomerang", "Fireball", "GateSelect"};
+    EXPECT_EQ(names, played);
 }
 
 TEST_F(ContentTest, TheFirstStageIsWonWithoutHelp) {
