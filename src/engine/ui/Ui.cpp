@@ -2,9 +2,12 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 
+#include <limits>
 #include <ranges>
 
 namespace Engine::Ui {
@@ -36,6 +39,17 @@ RectTransform* ElementIn(SceneObject& object, const UiState& state, Vec2 screenP
     return rect && TakesPresses(object) && Covers(*rect, state, screenPoint) ? rect : nullptr;
 }
 
+template <class Handler>
+SceneObject* TargetAt(Vec2 screenPoint) {
+    if (RectTransform* element = ElementAt(screenPoint))
+        return ObjectHandling<Handler>(element);
+    // A collider can lie within the UI, which it does not press.
+    for (SceneObject* object = WorldObjectAt(screenPoint); object && !object->AsRect(); object = object->Parent())
+        if (!HandlersOn<Handler>(object).empty())
+            return object;
+    return nullptr;
+}
+
 bool IsReachable(const Button& button) {
     const std::optional<Rect> visible = VisibleRect(button.Object());
     return visible && button.IsLive() && PressTargetAt(visible->Center()) == &button.Object();
@@ -50,8 +64,20 @@ RectTransform* ElementAt(Vec2 screenPoint) {
     return nullptr;
 }
 
+SceneObject* WorldObjectAt(Vec2 screenPoint) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !camera->PixelRect().Contains(screenPoint))
+        return nullptr;
+    const auto hit = Physics::RaycastAny(camera->ScreenToRay(screenPoint), std::numeric_limits<float>::infinity());
+    return hit ? &hit->Object() : nullptr;
+}
+
 SceneObject* PressTargetAt(Vec2 screenPoint) {
-    return ObjectHandling<PressHandler>(ElementAt(screenPoint));
+    return TargetAt<PressHandler>(screenPoint);
+}
+
+SceneObject* WheelTargetAt(Vec2 screenPoint) {
+    return TargetAt<WheelHandler>(screenPoint);
 }
 
 bool IsPointerOverUi() {

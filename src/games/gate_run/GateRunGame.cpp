@@ -7,6 +7,7 @@
 #include "games/gate_run/Namespaces.h"
 #include "games/gate_run/ScenePaths.h"
 #include "games/gate_run/chest/VJRewardInfos.h"
+#include "games/gate_run/economy/VJPriceTable.h"
 #include "games/gate_run/scenes/GameScene.h"
 #include "games/gate_run/scenes/RunBuilder.h"
 
@@ -17,6 +18,7 @@ void Register() {
     SoundManager::RegisterTemplate("gate_run/sounds");
     RegisterRunContent();
     VJRewardInfos::Register();
+    VJPriceTable::Register();
     FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(ScenePaths::Game, BuildGameScene);
 }

@@ -1,6 +1,9 @@
+#include "engine/assets/Content.h"
+#include "engine/core/Record.h"
 #include "engine/store/Store.h"
 #include "games/gate_run/economy/VJCurrencyManager.h"
 #include "games/gate_run/economy/VJInGameUpgradeCard.h"
+#include "games/gate_run/economy/VJPriceTable.h"
 #include "games/gate_run/menu/VJEndUI.h"
 #include "games/gate_run/skills/VJSkillConfig.h"
 #include "games/gate_run/skills_tab/VJUISkillCard.h"
@@ -32,6 +35,26 @@ TEST(EndRewardTest, DiamondsGrowWithTheStagesPassed) {
     EXPECT_EQ(VJEndUI::DiamondReward(10.f, 0), 0);
     EXPECT_EQ(VJEndUI::DiamondReward(10.f, 9), 90);
     EXPECT_EQ(VJEndUI::DiamondReward(2.5f, 3), 7);
+}
+
+TEST_F(EconomyTest, ShippedPricesGrowAndChestsPayBackLessThanTheyCost) {
+    VJPriceTable::Register();
+    const VJPriceTable& prices = VJPriceTable::Get();
+    const auto price = [&cards = prices.UpgradeCards](int level) {
+        return VJInGameUpgradeCard::PriceFor(cards.BaseUpgradeCost, cards.UpgradeCostGrowthRate,
+                                             cards.UpgradeCostExponent, level);
+    };
+    EXPECT_GT(price(10), 2 * price(0));
+    const VJPriceTable::Chests& chests = prices.TreasureChests;
+    EXPECT_LT(chests.DiamondPerChestMax - 1, chests.PurchaseOnePrice);
+    EXPECT_LT(10 * (chests.DiamondPerChestMax - 1), chests.PurchaseTenPrice);
+
+    WriteContent("gate_run/tables/prices.json",
+                 R"({"UpgradeCards": {"BaseUpgradeCost": 100, "UpgradeCostGrowthRate": 1.1,
+        "UpgradeCostExponent": 1.1}, "TreasureChests": {"PurchaseOnePrice": 49, "PurchaseTenPrice": 349,
+        "GoldPerChestMin": 90, "GoldPerChestMax": 180, "DiamondPerChestMin": 5, "DiamondPerChestMax": 85,
+        "TokenPerChestMin": 10, "TokenPerChestMax": 75}})");
+    EXPECT_THROW(Content::Load<VJPriceTable>("gate_run/tables/prices.json"), RecordError);
 }
 
 TEST_F(EconomyTest, BalancesNeverGoBelowZeroButTokensMay) {

@@ -4,6 +4,7 @@
 #include "games/gate_run/economy/VJCurrencyUI.h"
 #include "games/gate_run/economy/VJEnergyManager.h"
 #include "games/gate_run/economy/VJInGameUpgradeCard.h"
+#include "games/gate_run/economy/VJPriceTable.h"
 #include "games/gate_run/menu/VJLoadingScreen.h"
 #include "games/gate_run/menu/VJMainMenu.h"
 #include "games/gate_run/menu/VJSettingsPopup.h"
@@ -22,8 +23,8 @@ constexpr int LoadingOrder = 60;
 constexpr float TabTravel = 1500.f;
 constexpr float TabWidth = 1080.f;
 constexpr float TopBarHeight = 330.f;
-constexpr Vec2 CardSize{320.f, 400.f};
-constexpr Vec2 StartButtonSize{520.f, 190.f};
+constexpr Vec2 CardSize{200.f, 290.f};
+constexpr Vec2 StartButtonSize{480.f, 150.f};
 constexpr Color FadeColor = Color::Hex(0x14122b);
 
 VJCurrencyUI& AddCurrency(SceneObject& parent, std::string name, VJCurrencyType type, Sprite icon, const Spot& spot) {
@@ -79,16 +80,21 @@ VJInGameUpgradeCard& AddUpgradeCard(SceneObject& parent, const CardSpec& spec, V
     card.Type = spec.Type;
     card.EnergyManager = energy;
     card.CloseBombConfig = &VJSkillTable::Get().DefaultSkill;
-    AddLabel(root, "Title", TopBand(18.f, 56.f, 16.f), spec.Title, Styles::Small.OneLine());
-    AddIcon(root, "Icon", At(Anchor::Top, {0.f, -128.f}, Vec2(96.f)), spec.Icon);
-    card.LevelText = AddLabel(root, "Level", TopBand(190.f, 44.f, 16.f), "", Styles::Small.Tinted(Palette::Sky));
-    RectTransform& values = AddBox(root, "Values", TopBand(236.f, 56.f, 12.f));
-    card.PrevValueText = AddLabel(values, "Now", Share({0.f, 0.f}, {0.42f, 1.f}), "", Styles::Number.Sized(40.f));
-    card.Arrow = AddIcon(values, "Arrow", At({0.f, 0.f}, {44.f, 40.f}), GameArt::Arrow).Object();
+    const VJPriceTable::Cards& prices = VJPriceTable::Get().UpgradeCards;
+    card.BaseUpgradeCost = prices.BaseUpgradeCost;
+    card.UpgradeCostGrowthRate = prices.UpgradeCostGrowthRate;
+    card.UpgradeCostExponent = prices.UpgradeCostExponent;
+    AddLabel(root, "Title", TopBand(12.f, 40.f, 10.f), spec.Title, Styles::Small.Sized(30.f).OneLine());
+    AddIcon(root, "Icon", At(Anchor::Top, {0.f, -88.f}, Vec2(70.f)), spec.Icon);
+    card.LevelText =
+        AddLabel(root, "Level", TopBand(126.f, 34.f, 10.f), "", Styles::Small.Sized(28.f).Tinted(Palette::Sky));
+    RectTransform& values = AddBox(root, "Values", TopBand(162.f, 36.f, 6.f));
+    card.PrevValueText = AddLabel(values, "Now", Share({0.f, 0.f}, {0.42f, 1.f}), "", Styles::Number.Sized(30.f));
+    card.Arrow = AddIcon(values, "Arrow", At({0.f, 0.f}, {28.f, 26.f}), GameArt::Arrow).Object();
     card.NextValueText = AddLabel(values, "Next", Share({0.58f, 0.f}, {1.f, 1.f}), "",
-                                  Styles::Number.Sized(40.f).Tinted(Palette::Green));
+                                  Styles::Number.Sized(30.f).Tinted(Palette::Green));
     const ButtonParts button =
-        AddButton(root, "UpgradeButton", BottomBand(14.f, 96.f, 18.f), {.price = "", .icon = GameArt::Gold});
+        AddButton(root, "UpgradeButton", BottomBand(10.f, 88.f, 12.f), {.price = "", .icon = GameArt::Gold});
     button.Control.ClickAction = Call(card, &VJInGameUpgradeCard::Upgrade);
     card.UpgradeButton = button.Control;
     card.UpgradeCostText = button.Price;
@@ -97,8 +103,7 @@ VJInGameUpgradeCard& AddUpgradeCard(SceneObject& parent, const CardSpec& spec, V
 }
 
 VJUpgradeCards AddUpgradeCards(SceneObject& room, VJEnergyManager& energy) {
-    RectTransform& grid = AddGrid(room, "UpgradeCards", BottomBand(470.f, 2.f * CardSize.y + 24.f),
-                                  {.cell = CardSize, .columns = 3, .spacing = {24.f, 24.f}});
+    RectTransform& grid = AddRow(room, "UpgradeCards", BottomBand(TabBarHeight + 14.f, CardSize.y), 12.f);
     VJUpgradeCards cards;
     cards.Attack = AddUpgradeCard(grid, {VJInGameUpgradeType::Attack, "ATTACK", GameArt::Attack}, energy);
     cards.Health = AddUpgradeCard(grid, {VJInGameUpgradeType::Health, "HEALTH", GameArt::Health}, energy);
@@ -113,7 +118,7 @@ void AddBattleTab(RectTransform& canvas, VJMainMenu& menu, VJEnergyManager& ener
     menu.BattleContent = battle;
     parts.Cards = AddUpgradeCards(*battle.RT, energy);
     const ButtonParts start =
-        AddButton(*battle.RT, "StartButton", At(Anchor::Bottom, {0.f, 330.f}, StartButtonSize),
+        AddButton(*battle.RT, "StartButton", At(Anchor::Bottom, {0.f, 580.f}, StartButtonSize),
                   {.hue = Hue::Yellow, .title = "START"}, Call(menu, &VJMainMenu::OnStartButtonClicked));
     parts.StartButton = start.Control;
     battle.ClickBlocker->SetActive(false);

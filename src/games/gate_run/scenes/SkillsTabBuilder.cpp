@@ -1,6 +1,7 @@
 #include "games/gate_run/scenes/SkillsTabBuilder.h"
 
 #include "engine/ui/Button.h"
+#include "games/gate_run/economy/VJPriceTable.h"
 #include "games/gate_run/menu/VJRewardCard.h"
 #include "games/gate_run/scenes/GameArt.h"
 #include "games/gate_run/skills/VJSkillConfig.h"
@@ -116,6 +117,15 @@ VJChestGambleUI& BuildChestTab(RectTransform& room) {
     AddPanel(room, "Back", Stretched(20.f, 20.f, 20.f, TabBarHeight + 20.f));
     VJChestGambleUI& gamble = room.Add<VJChestGambleUI>();
     gamble._rewardCardTemplate = [](SceneObject& parent) -> VJRewardCard& { return AddRewardCard(parent); };
+    const VJPriceTable::Chests& prices = VJPriceTable::Get().TreasureChests;
+    gamble._purchaseOnePrice = prices.PurchaseOnePrice;
+    gamble._purchaseTenPrice = prices.PurchaseTenPrice;
+    gamble._goldPerChestMin = prices.GoldPerChestMin;
+    gamble._goldPerChestMax = prices.GoldPerChestMax;
+    gamble._diamondPerChestMin = prices.DiamondPerChestMin;
+    gamble._diamondPerChestMax = prices.DiamondPerChestMax;
+    gamble._tokenPerChestMin = prices.TokenPerChestMin;
+    gamble._tokenPerChestMax = prices.TokenPerChestMax;
     gamble._goldIcon = GameArt::Gold;
     gamble._diamondIcon = GameArt::Diamond;
     AddLabel(room, "Title", TopBand(60.f, 100.f), "TREASURE CHESTS", Styles::Title);
