@@ -105,6 +105,17 @@ TEST_F(SkillsTest, TheBombLandsAtTheEnemiesDepth) {
     EXPECT_LT(enemy.CurrentHealth, enemy.MaxHealth);
 }
 
+TEST_F(SkillsTest, TheBoomerangHitsWhatItMeetsOnTheWayOutAndBack) {
+    VJEnemyBase& enemy = Spawn(VJEnemyType::Zombie);
+    enemy.Dispose();
+    enemy.KnockbackDistance = 0.f;
+    enemy.Object().SetPosition(Hero().Torso->Position() + Vec3(4.f, -0.8f, 0.f));
+    const VJSkillConfig& boomerang = Skill(VJChestReward::Boomerang);
+    Game().SkillManager->CastSkill(boomerang);
+    RunSeconds(2.f);
+    EXPECT_FLOAT_EQ(enemy.CurrentHealth, enemy.MaxHealth - 2.f * boomerang.Damage);
+}
+
 TEST_F(SkillsTest, BloodlustEndsWithItsStageIfItsTimerCannot) {
     Game().SkillManager->CastSkill(Skill(VJChestReward::Bloodlust));
     EXPECT_TRUE(C::BloodlustActive);

@@ -106,7 +106,8 @@ VJEnemyBase& AddEnemy(SceneObject& parent, VJEnemyType type, const VJEnemyStats&
         enemy = &object.Add<VJEnemyBase>();
     }
     SetStats(*enemy, type, stats);
-    object.Add<CircleCollider2D>(0.6f * stats.Scale, Vec2(0.f, Height * stats.Scale * 0.5f));
+    // What the boomerang meets. As a trigger it pushes nobody and costs the physics nothing.
+    object.Add<CircleCollider2D>(0.6f * stats.Scale, Vec2(0.f, Height * stats.Scale * 0.5f)).IsTrigger = true;
     AddLook(*enemy, stats);
     AddEffects(*enemy, stats);
     return *enemy;

@@ -126,7 +126,7 @@ void AddSkills(SceneObject& root, VJGameManager& manager) {
         spin._rotatingSpd = 1080.f;
         spin.rotateAxis = Forward;
         boomerang.Rotator = spin;
-        object.Add<CircleCollider2D>(0.7f);
+        object.Add<CircleCollider2D>(0.7f).IsTrigger = true;
         return boomerang;
     };
     skills._firestormTemplate = RunArt::Fireball();
