@@ -83,11 +83,17 @@ void VJGameManager::OnWake() {
     }
     _instance = this;
     FloatingBase::Init();
-    if (Camera* camera = Camera::Main())
+    FindCamera();
+}
+
+void VJGameManager::FindCamera() {
+    // This wakes before the camera does, so it may have to look again at its first frame.
+    if (Camera* camera = Camera::Main(); camera && !_mainCamera)
         _mainCamera = camera->Object();
 }
 
 void VJGameManager::OnStart() {
+    FindCamera();
     if (!HasRunStarted)
         return;
     Init();
@@ -118,6 +124,7 @@ Routine VJGameManager::StartGame() {
             campfire->SetActive(false);
     if (_inGameSettingsButton)
         _inGameSettingsButton->SetActive(true);
+    FindCamera();
     if (_mainCamera)
         MoveXTo(_mainCamera, 0.f, 0.5f);
 

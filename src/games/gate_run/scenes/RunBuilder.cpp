@@ -114,7 +114,7 @@ void AddSkills(SceneObject& root, VJGameManager& manager) {
         skills._allSkills.push_back(&config);
     skills._shockwaveParticle = ShockwaveRing();
     skills._bombTemplate = RunArt::Bomb();
-    skills._bombParticle = Explosion(5.f);
+    skills._bombParticle = Explosion(4.f);
     skills._lightningBoltParticle = LightningStrike();
     skills._pushHammerParticle = Gust();
     skills._boomerangTemplate = [](SceneObject& parent) -> VJBoomerang& {
@@ -173,7 +173,7 @@ VJRunParts BuildRun(SceneObject& root) {
     manager.BackgroundObjects = moving;
     VJPlayer& player = BuildHero(world);
     manager.Player = player;
-    player.BombTarget = world.AddChild("BombTarget", Vec3(-1.f, RunLayout::GroundY, 0.f));
+    player.BombTarget = world.AddChild("BombTarget", Vec3(1.2f, RunLayout::GroundY, 0.f));
     AddCampfires(world, manager);
     AddSpawner(world, manager, player);
     AddSkills(root, manager);
