@@ -40,12 +40,12 @@ void AddSpawner(SceneObject& world, VJGameManager& manager, VJPlayer& player) {
     SceneObject& object = world.AddChild("EnemySpawner");
     VJEnemySpawner& spawner = object.Add<VJEnemySpawner>();
     spawner._player = player;
-    // A lane a little deep, the lower enemies in front.
-    const float lanes[] = {0.f, 0.45f, -0.4f, 0.25f, -0.2f};
-    for (std::size_t i = 0; i < std::size(lanes); ++i) {
-        const float y = RunLayout::GroundY + lanes[i];
-        spawner._spawnPoints.emplace_back(object.AddChild(
-            "SpawnPoint" + std::to_string(i + 1), Vec3(RunLayout::SpawnX, y, lanes[i] * RunLayout::DepthPerUnit)));
+    // A lane a little deep, the lower enemies in front, and a crowd that comes in a little spread out.
+    const Vec2 offsets[] = {{0.f, 0.f}, {0.6f, 0.45f}, {0.3f, -0.4f}, {0.9f, 0.25f}, {0.45f, -0.2f}};
+    for (std::size_t i = 0; i < std::size(offsets); ++i) {
+        const Vec3 point(RunLayout::SpawnX + offsets[i].x, RunLayout::GroundY + offsets[i].y,
+                         offsets[i].y * RunLayout::DepthPerUnit);
+        spawner._spawnPoints.emplace_back(object.AddChild("SpawnPoint" + std::to_string(i + 1), point));
     }
     spawner._enemyTemplates = EnemyTemplates();
     manager.EnemySpawner = spawner;
