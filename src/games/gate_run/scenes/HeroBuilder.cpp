@@ -85,7 +85,10 @@ void AddAnimator(VJPlayer& player, SceneObject& visuals) {
 
 void AddBars(VJPlayer& player) {
     player._healthBar = FeedbackTemplates::AddHealthBar(
-        player.Object(), {.position = {0.f, 2.75f, -0.1f}, .size = {2.3f, 0.5f}, .fontSize = 0.f});
+        player.Object(), {.position = {0.f, 2.8f, -0.1f}, .size = {2.2f, 0.55f}, .fontSize = 0.4f});
+    // Its numbers take the world's colour, which reads well over the world's backdrop.
+    player._healthText = player._healthBar->_healthText;
+    player._healthBar->_showMaxHealth = false;
 }
 
 void AddEffects(VJPlayer& player, SceneObject& hero) {
