@@ -119,7 +119,7 @@ void AddSkills(SceneObject& root, VJGameManager& manager) {
     skills._pushHammerParticle = Gust();
     skills._boomerangTemplate = [](SceneObject& parent) -> VJBoomerang& {
         SceneObject& object = parent.AddChild("Boomerang");
-        AddSprite(object, "Sprite", Art("projectiles/boomerang"), Vec3(0.f), 20);
+        AddSprite(object, "Sprite", Art("projectiles/boomerang"), Vec3(0.f), 8);
         auto& boomerang = object.Add<VJBoomerang>();
         boomerang._enemyLayer = {RunLayout::EnemyLayer};
         auto& spin = object.Add<SimpleRotate>();
