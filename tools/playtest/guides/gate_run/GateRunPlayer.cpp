@@ -252,7 +252,7 @@ void GateRunPlayer::UpgradeSkills() {
         const Ref<VJUISkillCardUpgradeUI> panel = target->_upgradeUI;
         while (panel->_upgradeButton->IsLive() && _hands.Tap(panel->_upgradeButton->Object()))
             _hands.Wait(GlanceSeconds);
-        _hands.TapButton("SkillUpgrade/Popup/Panel/Close");
+        _hands.TapButton("SkillUpgrade/Popup/Panel/CloseButton");
         _hands.Wait(PauseSeconds);
     }
 }
@@ -269,7 +269,7 @@ void GateRunPlayer::BuyChests() {
             if (!_hands.Tap(button->Object()))
                 break;
             _hands.Wait(PauseSeconds);
-            _hands.TapButton("ChestResult/Popup/Panel/Close");
+            _hands.TapButton("ChestResult/Popup/Panel/CloseButton");
             _hands.Wait(PauseSeconds);
         }
     }
