@@ -55,8 +55,8 @@ TEST_F(ContentTest, TheRunsSoundsAreCleanAndComplete) {
         EXPECT_EQ(clip.FindFlaw(), std::nullopt) << clip.Path();
         names.insert(clip.Name());
     }
-    const std::set<std::string> played{"Walk",      "AxeFly", "PlayerHit", "EnemyHit",  "Shockwave", "Gust",
-                                       "Bomb",      "Lightning", "Boomerang", "Fireball", "GateSelect"};
+    const std::set<std::string> played{"Walk", "AxeFly",    "PlayerHit", "EnemyHit", "Shockwave", "Gust",
+                                       "Bomb", "Lightning", "Boomerang", "Fireball", "GateSelect"};
     EXPECT_EQ(names, played);
 }
 
