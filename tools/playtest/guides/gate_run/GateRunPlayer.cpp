@@ -111,7 +111,6 @@ void GateRunPlayer::PlayRun(Run& run) {
     if (InMenu()) {
         if (!_isIdle)
             SpendInMenu();
-        fmt::print("DEBUG gold {} attack {} health {}\n", VJCurrencyManager::Gold(),
                    VJSkillConstants::PlayerAttackLevel(), VJSkillConstants::PlayerHealthLevel());
         _hands.KeepTrying("start a run", [this] { return StartRun(); });
     }
