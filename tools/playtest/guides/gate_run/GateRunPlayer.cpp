@@ -111,7 +111,6 @@ void GateRunPlayer::PlayRun(Run& run) {
     if (InMenu()) {
         if (!_isIdle)
             SpendInMenu();
-                   VJSkillConstants::PlayerAttackLevel(), VJSkillConstants::PlayerHealthLevel());
         _hands.KeepTrying("start a run", [this] { return StartRun(); });
     }
     const double deadline = Time::PreciseNow() + LongestRunSeconds;
