@@ -15,6 +15,9 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
+elseif(MOLD AND EXISTS /usr/libexec/mold/ld)
+    # A cross compiler looks for its linker beside itself, and mold's folder holds one that answers as ld.
+    add_link_options(-B/usr/libexec/mold)
 endif()

@@ -22,6 +22,15 @@ add_test(NAME GeneratedWorldsAreUpToDate COMMAND python3 ${CMAKE_SOURCE_DIR}/too
 file(GLOB window_tests CONFIGURE_DEPENDS tests/window/*.test.sh)
 foreach(script ${window_tests})
     get_filename_component(name ${script} NAME_WE)
-    add_test(NAME Window.${name} COMMAND sh ${script} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    # The second argument runs a program of another processor's, when the build is for one.
+    add_test(NAME Window.${name} COMMAND sh ${script} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_CROSSCOMPILING_EMULATOR})
     set_tests_properties(Window.${name} PROPERTIES TIMEOUT 300)
 endforeach()
+
+# A build for another processor plays one seeded campaign as the native build does.
+set(KITBAG_NATIVE_PLAYTEST "" CACHE FILEPATH "The playtest of a native build, to compare another processor's build with")
+if(CMAKE_CROSSCOMPILING AND KITBAG_NATIVE_PLAYTEST)
+    add_test(NAME Arm64.SameCampaignAsNative COMMAND sh ${CMAKE_SOURCE_DIR}/tests/arm64/same-campaign.sh
+        ${KITBAG_NATIVE_PLAYTEST} $<TARGET_FILE:playtest> ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_tests_properties(Arm64.SameCampaignAsNative PROPERTIES TIMEOUT 900)
+endif()

@@ -8,6 +8,7 @@
 #include "widgets/Look.h"
 #include "widgets/Meters.h"
 #include "widgets/Motions.h"
+#include "widgets/Notices.h"
 #include "widgets/Panels.h"
 #include "widgets/Popup.h"
 #include "widgets/Spot.h"

@@ -2,7 +2,7 @@
 . "$(dirname "$0")/window.sh"
 
 start_display
-XDG_DATA_HOME=$log/no-folder "$programs/kitbag" 2>"$log" &
+XDG_DATA_HOME=$log/no-folder $emulator "$programs/kitbag" 2>"$log" &
 game=$!
 await_log "progress will not be kept"
 await_log "All modules are initialized"

@@ -11,7 +11,7 @@ refuses() {
     grep -q "^Kitbag cannot run: .*$words" "$log" || fail "no message about \"$words\""
 }
 
-refuses "no display" env -u DISPLAY "$programs/kitbag"
-refuses "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$programs/kitbag"
+refuses "no display" env -u DISPLAY $emulator "$programs/kitbag"
+refuses "OpenGL ES 3" env SDL_VIDEODRIVER=dummy $emulator "$programs/kitbag"
 cp "$programs/kitbag" "$scratch"
-refuses '"content" folder' "$scratch/kitbag"
+refuses '"content" folder' $emulator "$scratch/kitbag"

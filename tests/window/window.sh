@@ -1,7 +1,8 @@
-# What the tests of the real window share. They get the folder of the programs as their argument, and run on an X
-# server of their own with a data folder of their own.
+# What the tests of the real window share. They get the folder of the programs as their argument, and the emulator that
+# runs them where they were built for another processor, and run on an X server of their own with a data folder of their own.
 set -eu
 programs=$1
+emulator=${2:-}
 scratch=$(mktemp -d)
 log=$scratch/log
 server='' game=''
@@ -46,7 +47,7 @@ find_window() {
 
 # start_game PROGRAM TITLE [DATA_FOLDER]
 start_game() {
-    (cd / && exec "$programs/$1") 2>"$log" &
+    (cd / && exec $emulator "$programs/$1") 2>"$log" &
     game=$!
     eventually "the store" test -e "$XDG_DATA_HOME/${3:-$2}/store.backup"
     eventually "the window" find_window "$2"

@@ -34,6 +34,7 @@ constexpr Check AllChecks[] = {
     {"keys in scenes", KeysInScenesAndTemplatesExist},
     {"keys in code", [] { return KeysInCodeExist(GameSources()); }},
     {"sprites", SpriteCatalog::CheckAll},
+    {"sprites named by tables, scenes and code", SpriteCatalog::CheckNamed},
     {"sounds", EverySoundIsClean},
     {"sounds in code", [] { return SoundsInCodeExist(GameSources()); }},
 };

@@ -54,6 +54,19 @@ void TurnWheel(Stage& stage, Words& words) {
     stage.Pointer.Wheel(float(*notches), words.IsEmpty() ? Target{Input::PointerPosition()} : TargetName(words).Find());
 }
 
+void LockDataFolder(Stage& stage, Words&) {
+    if (stage.HasGame())
+        Fail("the game is running: lock comes before a launch");
+    std::filesystem::create_directories(stage.Device().DataFolder);
+    if (!stage.OtherCopy)
+        stage.OtherCopy.emplace(stage.Device().DataFolder);
+}
+
+/// The script's process and the game's share the lock, so both let go.
+void UnlockDataFolder(Stage& stage, Words&) {
+    stage.OtherCopy.reset();
+}
+
 /// The place to drop on may appear only once the piece is lifted.
 void Drag(Stage& stage, Words& words) {
     const Target from = TakeTarget(stage, words);
@@ -137,6 +150,8 @@ void SetServiceAnswer(Stage&, Words& words) {
 
 constexpr Command Commands[] = {
     {"store", WriteStore},
+    {"lock", LockDataFolder},
+    {"unlock", UnlockDataFolder, Command::Scope::Device},
     {"clock", [](Stage& stage, Words& words) { ChangeClock(stage, words.Take("TIME")); }, Command::Scope::Device},
     {"language", SetLanguage, Command::Scope::Device},
     {"services", SetServiceAnswer, Command::Scope::Device},

@@ -4,6 +4,7 @@
 #include "engine/host/GameDefinition.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/gl/OffscreenScreen.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/Store.h"
 #include "playtest/Finger.h"
 #include "playtest/Guide.h"
@@ -46,6 +47,8 @@ public:
     std::optional<Stopwatch> Timing;
     /// The program of the latest launch.
     const Guide* Playing = nullptr;
+    /// Holds the data folder as another copy of the game would.
+    std::optional<FolderLock> OtherCopy;
 
 private:
     class JournalingHost : public HeadlessHost {

@@ -18,11 +18,23 @@ Animator& Animator::AddTrigger(std::string trigger, std::string state, float fad
     return *this;
 }
 
+Animator& Animator::AddFloat(std::string name, float value) {
+    _floats[name] = value;
+    return *this;
+}
+
+std::shared_ptr<const AnimationClip> Animator::FindState(std::string_view name) const {
+    for (const auto* states : {&_setStates, &_states})
+        if (const auto found = std::ranges::find(*states, name, &AnimationClip::Name); found != states->end())
+            return *found;
+    return nullptr;
+}
+
 void Animator::CrossFade(std::string_view state, float seconds) {
-    const auto found = std::ranges::find(_states, state, &AnimationClip::Name);
-    if (found == _states.end())
+    std::shared_ptr<const AnimationClip> clip = FindState(state);
+    if (!clip)
         return Log::Warning("The animator of {} has no state \"{}\".", Object().Path(), state);
-    _state = found->get();
+    _state = std::move(clip);
     _time = 0.0;
     _fadeSeconds = seconds;
     ++_startCount;
@@ -48,6 +60,31 @@ std::vector<std::string> Animator::TriggerNames() const {
     return names;
 }
 
+float Animator::GetFloat(const std::string& name) const {
+    const float* value = _floats.Find(name);
+    return value ? *value : 0.f;
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+    if (float* known = _floats.Find(name))
+        *known = value;
+    else
+        Log::Warning("The animator of {} has no float \"{}\".", Object().Path(), name);
+}
+
+void Animator::UseAnimationSet(const AnimationSet& set) {
+    _setStates = set.Clips;
+    if (!_state)
+        return;
+    // The old clip may be gone with the old set, so the pose lets go of it at once. A state that only the old set had
+    // plays on to its end.
+    if (std::shared_ptr<const AnimationClip> clip = FindState(_state->Name); clip && clip != _state) {
+        _state = std::move(clip);
+        ++_startCount;
+        _pose.BlendInto(*_state, Object());
+    }
+}
+
 void Animator::OnEnable() {
     running.push_back(this);
 }
@@ -64,11 +101,13 @@ void Animator::UpdateAll() {
 }
 
 void Animator::Update(float seconds) {
-    if (_states.empty())
-        return;
-    if (!_state)
+    if (!_state && !_states.empty())
         Play(_states.front()->Name);
+    if (!_state)
+        return;
     FollowTrigger();
+    if (!_state->SpeedParameter.empty())
+        seconds *= std::max(GetFloat(_state->SpeedParameter), 0.f);
     const double before = std::exchange(_time, _time + seconds);
     Show();
     RaiseEvents(before, _time);
@@ -84,22 +123,33 @@ void Animator::FollowTrigger() {
 
 void Animator::Show() {
     const float time = Wrapped(_state->Wrapping, float(_time), _state->Length);
-    _pose.Show(time, _time < _fadeSeconds ? float(_time / _fadeSeconds) : 1.f);
+    _pose.Show(time, _time < _fadeSeconds ? float(_time / _fadeSeconds) : 1.f, _floats);
     for (const AnimationClip::Effect& effect : _state->Effects)
         effect(Object(), time);
 }
 
-/// Those from `from` up to but not including `to`, in every loop between; on the way back of a ping-pong, none.
+/// Those from `from` up to but not including `to`, in every loop between; on the way back of a ping-pong, none. A
+/// listener that starts a state, this one included, cuts the rest short.
 void Animator::RaiseEvents(double from, double to) {
-    const AnimationClip& clip = *_state;
+    const std::shared_ptr<const AnimationClip> clip = _state;
     const int startCount = _startCount;
-    const bool repeats = clip.Wrapping != Wrap::Clamp && clip.Length > 0.f;
-    const double period = repeats ? clip.Length * (clip.Wrapping == Wrap::PingPong ? 2.0 : 1.0) : to;
+    const bool repeats = clip->Wrapping != Wrap::Clamp && clip->Length > 0.f;
+    const double period = repeats ? clip->Length * (clip->Wrapping == Wrap::PingPong ? 2.0 : 1.0) : to;
     const double firstLoop = repeats ? std::max(std::ceil(from / period) - 1.0, 0.0) : 0.0;
     for (double loop = firstLoop; loop * period < to; ++loop)
-        for (const AnimationClip::Moment& event : clip.Events)
+        for (const AnimationEvent& event : clip->Events)
             if (const double time = loop * period + event.Time; time >= from && time < to && _startCount == startCount)
-                OnEvent.Raise(event.Name);
+                Raise(event);
+}
+
+void Animator::Raise(const AnimationEvent& event) {
+    OnEvent.Raise(event);
+    std::vector<AnimationEventReceiver*> receivers;
+    for (const auto& component : Object().Components())
+        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get()); receiver && component->IsRunning())
+            receivers.push_back(receiver);
+    for (AnimationEventReceiver* receiver : receivers)
+        Guarded([receiver, &event] { receiver->OnAnimationEvent(event); });
 }
 
 } // namespace Engine

@@ -39,6 +39,12 @@ inline float InverseLerp(float from, float to, float value) {
     return from == to ? 0.f : Clamp01((value - from) / (to - from));
 }
 
+/// Axis by axis; an axis scaled to nothing gives 0.
+inline Vec3 Divided(Vec3 value, Vec3 scale) {
+    const auto divide = [](float a, float b) { return std::abs(b) > 1e-12f ? a / b : 0.f; };
+    return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
+}
+
 /// Cuts towards zero, stops at the limits of `int`, and gives 0 for NaN.
 int TruncateToInt(double value);
 /// Halves round to even.

@@ -63,7 +63,7 @@ float Camera::PixelsPerUnit() const {
 Mat4 Camera::WorldToViewMatrix() const {
     const Quat unturn = glm::inverse(Object().Rotation());
     Mat4 view = glm::mat4_cast(unturn);
-    view[3] = {unturn * -Object().Position(), 1.f};
+    view[3] = {unturn * -(Object().Position() + Offset), 1.f};
     return view;
 }
 
@@ -120,7 +120,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
     const Vec2 offset = (Vec2(point) - PixelRect().Center()) / PixelsPerUnit() * (IsOrthographic ? 1.f : point.z);
-    return Object().Position() + Object().Rotation() * Vec3(offset, point.z);
+    return Object().Position() + Offset + Object().Rotation() * Vec3(offset, point.z);
 }
 
 Ray Camera::ScreenToRay(Vec2 point) const {

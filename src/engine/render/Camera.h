@@ -41,6 +41,8 @@ public:
     Rect Viewport{Vec2(0.f), Vec2(1.f)};
     /// When the viewport is narrower than this width over height, the view gets bars above and below.
     float MinAspect = 0.f;
+    /// Added to the object's position, in world units, without moving the object: `CameraShake` owns it.
+    Vec3 Offset{0.f};
     /// Higher depths draw later, over lower ones.
     int Depth = 0;
     /// The layers of the objects that this camera shows.

@@ -66,6 +66,11 @@ void Material::SetColor(std::string_view name, Color color) {
     UpdateEffects();
 }
 
+void Material::SetTextureOffset(Vec2 offset) {
+    SetIn(_floats, "_TextureOffsetX", offset.x);
+    SetFloat("_TextureOffsetY", offset.y);
+}
+
 void Material::UpdateEffects() {
     _effects = {.Tint = GetColor() * Colors::White.WithAlpha(1.f - Clamp01(GetFloat("_FadeAmount"))),
                 .Flash = GetFloat("_HitEffectBlend"),
@@ -75,6 +80,7 @@ void Material::UpdateEffects() {
                 .IsAdditive = IsKeywordEnabled("ADDITIVE_ON"),
                 .ClipTop = Clamp01(GetFloat("_ClipUvUp")),
                 .ScrollSpeed = GetFloat("_TextureScrollXSpeed"),
+                .Offset = TextureOffset(),
                 .Emission =
                     IsKeywordEnabled("_EMISSION") && GetFloat("_UseEmission") != 0.f && HasProperty("_EmissionColor")
                         ? GetColor("_EmissionColor")

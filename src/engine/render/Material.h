@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 
@@ -20,6 +21,8 @@ struct Effects {
     bool IsAdditive = false;
     float ClipTop = 0.f;
     float ScrollSpeed = 0.f;
+    /// How far the pattern is shifted, in sprite sizes.
+    Vec2 Offset{0.f};
     /// Light of a mesh's own.
     Color Emission = Colors::Black;
 };
@@ -32,6 +35,8 @@ struct Effects {
 ///     "_GreyscaleBlend"       towards grey, 0 to 1
 ///     "_ClipUvUp"             the share that is cut off from the top
 ///     "_TextureScrollXSpeed"  sprite widths a second; positive moves the pattern left
+///     "_TextureOffsetX", "_TextureOffsetY"
+///                             a shift of the pattern in sprite sizes, repeating; positive moves it left or down
 ///     "_FadeAmount"           towards invisible, 0 to 1
 ///     "_Color"                a tint
 ///     "ADDITIVE_ON"           adds light instead of covering
@@ -55,6 +60,9 @@ public:
     Color GetColor(std::string_view name = "_Color") const;
     void SetColor(std::string_view name, Color color);
     void SetColor(Color color) { SetColor("_Color", color); }
+    /// The shift of a repeating pattern, as `_TextureOffsetX` and `_TextureOffsetY`.
+    Vec2 TextureOffset() const { return {GetFloat("_TextureOffsetX"), GetFloat("_TextureOffsetY")}; }
+    void SetTextureOffset(Vec2 offset);
     bool IsKeywordEnabled(std::string_view keyword) const { return GetFloat(keyword) != 0.f; }
     void EnableKeyword(std::string_view keyword) { SetFloat(keyword, 1.f); }
     void DisableKeyword(std::string_view keyword) { SetFloat(keyword, 0.f); }

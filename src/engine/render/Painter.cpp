@@ -103,7 +103,7 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Brush& brush, co
     if (!sprite || !Begin(sprite, rect.Size() / sprite.Size(), brush))
         return;
     Frame(rect, part);
-    if (_effects.ScrollSpeed != 0.f)
+    if (_effects.ScrollSpeed != 0.f || _effects.Offset != Vec2(0.f))
         AddTiles(rect, rect.Size());
     else
         AddPatch(rect, Whole);
@@ -216,8 +216,9 @@ void Painter::Frame(const Rect& rect, const Rect& part) {
 }
 
 void Painter::AddTiles(const Rect& rect, Vec2 tileSize) {
-    const float shift = float(glm::fract(Time::PreciseNow() * _effects.ScrollSpeed));
-    const Vec2 start = rect.Min - Vec2(shift * tileSize.x, 0.f);
+    const double scrolled = Time::PreciseNow() * _effects.ScrollSpeed + _effects.Offset.x;
+    const Vec2 shift(float(glm::fract(scrolled)), glm::fract(_effects.Offset.y));
+    const Vec2 start = rect.Min - shift * tileSize;
     const Vec2 counts = glm::ceil((rect.Max - start) / tileSize);
     if (!(counts.x * counts.y <= MaxTileCount))
         return;

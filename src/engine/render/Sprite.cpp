@@ -8,10 +8,14 @@
 namespace Engine {
 namespace {
 
-SpriteArt* Intern(std::string_view name) {
+std::map<std::string, SpriteArt, std::less<>>& Arts() {
     static std::map<std::string, SpriteArt, std::less<>> arts;
-    const auto known = arts.find(name);
-    return &(known != arts.end() ? known : arts.emplace(name, std::string(name)).first)->second;
+    return arts;
+}
+
+SpriteArt* Intern(std::string_view name) {
+    const auto known = Arts().find(name);
+    return &(known != Arts().end() ? known : Arts().emplace(name, std::string(name)).first)->second;
 }
 
 } // namespace
@@ -24,6 +28,13 @@ Sprite Sprite::White() {
 
 Sprite Sprite::SoftDot() {
     return SpriteArt::SoftDotName;
+}
+
+std::vector<Sprite> Sprite::Named() {
+    std::vector<Sprite> sprites;
+    for (const auto& [name, art] : Arts())
+        sprites.emplace_back(name);
+    return sprites;
 }
 
 const std::string& Sprite::Name() const {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -33,6 +34,8 @@ public:
     static Sprite White();
     /// A white disc that fades out towards its rim, one world unit wide.
     static Sprite SoftDot();
+    /// Every sprite that was named so far, by tables, scenes or code, in the order of their names.
+    static std::vector<Sprite> Named();
 
     explicit operator bool() const { return _art != nullptr; }
     bool operator==(const Sprite&) const = default;

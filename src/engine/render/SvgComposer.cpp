@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Strings.h"
+#include "engine/render/SvgPathData.h"
 
 #include <fmt/format.h>
 
@@ -56,6 +57,7 @@ void SvgComposer::Resolve(XmlElement& element) {
         if (!_idPrefix.empty())
             PrefixIds(name, value, _idPrefix);
     }
+    CheckShape(element);
     std::erase_if(element.Children, [this](const XmlElement& child) { return !IsKept(child); });
     for (XmlElement& child : element.Children)
         Resolve(child);
@@ -97,6 +99,16 @@ XmlElement SvgComposer::Included(const XmlElement& element) {
     XmlElement group = SvgComposer(element.Attribute("data-include"), this).Compose();
     group.Name = "g";
     return group;
+}
+
+void SvgComposer::CheckShape(const XmlElement& element) const {
+    std::optional<std::string> fault;
+    if (element.Name == "path")
+        fault = SvgPathData::FindFault(element.Attribute("d"));
+    else if (element.Name == "polygon" || element.Name == "polyline")
+        fault = SvgPathData::FindFaultInPoints(element.Attribute("points"));
+    if (fault)
+        Fail(element, *fault);
 }
 
 void SvgComposer::Fail(const XmlElement& element, std::string_view problem) const {

@@ -22,6 +22,8 @@ private:
     SvgComposer(std::string_view name, const SvgComposer* includer);
 
     void Resolve(XmlElement& element);
+    /// Path data that a renderer would stop drawing at halfway is refused instead.
+    void CheckShape(const XmlElement& element) const;
     bool IsKept(const XmlElement& element) const;
     bool AsksForAnyOf(std::string_view variants) const;
     void FillInVariables(std::string& value, const XmlElement& element) const;

@@ -59,6 +59,10 @@ std::vector<std::string> SvgDocument::VariantEndings() const {
     return endings;
 }
 
+std::vector<std::string> SvgDocument::DeclaredVariants() const {
+    return SvgComposer::Words(ReplaceAll(_root.Attribute("data-variants"), "|", " "));
+}
+
 std::vector<float> SvgDocument::Numbers(const std::string& attribute, std::vector<float> defaults) const {
     const std::vector<std::string> words = SvgComposer::Words(_root.Attribute(attribute));
     for (std::size_t i = 0; i < words.size(); ++i) {

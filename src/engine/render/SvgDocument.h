@@ -17,6 +17,8 @@ public:
     std::string ToText(Vec2i pixels) const;
     /// Every combination of the declared variants, as endings of a sprite's name: "@level1@Enemy".
     std::vector<std::string> VariantEndings() const;
+    /// The variants of all axes.
+    std::vector<std::string> DeclaredVariants() const;
 
     Vec2 Size{0.f};
     Vec2 Pivot{0.f};

@@ -31,13 +31,54 @@ SceneObject& CopyTree(const SceneObject& original, SceneObject& parent, const Sc
     return copy;
 }
 
+/// A rectangle keeps its size; the anchors, as copied, decide how it follows its new parent from then on.
+void PlaceWhereSeen(SceneObject& copy, const SceneObject& original) {
+    if (copy.AsRect())
+        copy.AsRect()->SetSize(original.AsRect()->Size());
+    const Vec3 parentScale = copy.Parent() ? copy.Parent()->WorldScale() : Vec3(1.f);
+    copy.SetPosition(original.Position());
+    copy.SetRotation(original.Rotation());
+    copy.SetLocalScale(Divided(original.WorldScale(), parentScale));
+}
+
 } // namespace
 
-SceneObject& Clone(const SceneObject& original, ObjectRef parent) {
+Tracked* CloneMap::CopyOf(const Tracked& original) const {
+    const auto copy = _copies.find(&original);
+    return copy == _copies.end() ? nullptr : copy->second;
+}
+
+bool CloneMap::IsInside(const Tracked& original) const {
+    const auto* component = dynamic_cast<const Component*>(&original);
+    return _copies.contains(component ? static_cast<const Tracked*>(&component->Object()) : &original);
+}
+
+WiredAction::WiredAction(Action action) {
+    if (const WiredAction* aimed = action.target<WiredAction>())
+        *this = *aimed;
+    else
+        _plain = std::move(action);
+}
+
+void WiredAction::operator()() const {
+    if (_plain)
+        _plain();
+    else if (Tracked* target = _target.Get(); target && _call)
+        _call(*target);
+}
+
+void WiredAction::Rewire(const CloneMap& map) {
+    if (Tracked* target = _target.Get(); target && map.IsInside(*target))
+        _target = map.CopyOf(*target);
+}
+
+SceneObject& Clone(const SceneObject& original, ObjectRef parent, ClonePlace place) {
     SceneObject* copy = nullptr;
     BuildTree([&] {
         CloneMap map;
         copy = &CopyTree(original, parent ? *parent : Scenes::Root(), nullptr, map);
+        if (place == ClonePlace::SameWorld)
+            PlaceWhereSeen(*copy, original);
         for (Component* component : copy->GetAllInChildren<Component>(Search::IncludeInactive))
             component->Rewire(map);
     });

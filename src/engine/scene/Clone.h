@@ -11,6 +11,11 @@ class CloneMap {
 public:
     void Add(const Tracked& original, Tracked& copy) { _copies[&original] = &copy; }
 
+    /// The copy of an object or component of the subtree; null for what lies outside it or did not opt in.
+    Tracked* CopyOf(const Tracked& original) const;
+    /// Whether it is an object of the subtree or a component on one, copied or not.
+    bool IsInside(const Tracked& original) const;
+
     /// Points each reference at the copy of its target; those that point out of the subtree stay.
     template <class... Fields>
     void operator()(Fields&... fields) const {
@@ -45,8 +50,11 @@ public:
     }
 };
 
-/// Copies a live subtree, with the same local placement, under `parent` (none: the top of the scene). The copy wakes
-/// inside the call.
-SceneObject& Clone(const SceneObject& original, ObjectRef parent = {});
+/// Where a clone stands: at the original's local placement under its own parent, or where the original is seen, as a
+/// copy of a control that must stay on its spot above a cover.
+enum class ClonePlace { SameLocal, SameWorld };
+
+/// Copies a live subtree under `parent` (none: the top of the scene). The copy wakes inside the call.
+SceneObject& Clone(const SceneObject& original, ObjectRef parent = {}, ClonePlace place = ClonePlace::SameLocal);
 
 } // namespace Engine

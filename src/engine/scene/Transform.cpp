@@ -5,11 +5,6 @@
 namespace Engine {
 namespace {
 
-Vec3 Divided(Vec3 value, Vec3 scale) {
-    const auto divide = [](float a, float b) { return std::abs(b) > 1e-12f ? a / b : 0.f; };
-    return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
-}
-
 /// The turn as it looks through the mirrors of a negative scale.
 Quat Mirrored(Quat turn, Vec3 scale) {
     const Vec3 sign = glm::mix(Vec3(1.f), Vec3(-1.f), glm::lessThan(scale, Vec3(0.f)));

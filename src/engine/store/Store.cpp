@@ -14,7 +14,10 @@ Values values;
 StoreKeys changedKeys;
 std::optional<StoreFile> file;
 int commitsUntilRetry = 0;
-std::string lastFailure;
+/// Why the last commit failed; empty after a success.
+std::string trouble;
+/// A failure is logged when its reason changes, so that a file found read-only is told of once.
+std::string lastLogged;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -24,13 +27,15 @@ const T* Find(std::string_view key) {
 
 void OnCommitted() {
     changedKeys.clear();
-    if (!std::exchange(lastFailure, "").empty())
+    lastLogged.clear();
+    if (!std::exchange(trouble, "").empty())
         Log::Info("The store is being saved again");
 }
 
 void OnCommitFailed(const std::string& reason) {
     commitsUntilRetry = CommitsBetweenRetries;
-    if (std::exchange(lastFailure, reason) != reason)
+    trouble = reason;
+    if (std::exchange(lastLogged, reason) != reason)
         Log::Warning("The store {} could not be saved, and will be tried again: {}", file->Path().string(), reason);
 }
 
@@ -95,9 +100,18 @@ const Values& All() {
     return values;
 }
 
+std::optional<std::filesystem::path> KeepCopy(std::string_view label) {
+    return file ? file->KeepCopy(label) : std::nullopt;
+}
+
+const std::string& Trouble() {
+    return trouble;
+}
+
 void Open(const std::filesystem::path& folder) {
     Close();
     values = file.emplace(folder).Load();
+    lastLogged = file->Trouble();
 }
 
 void Commit() {
@@ -125,7 +139,8 @@ void Close() {
     file.reset();
     values.clear();
     changedKeys.clear();
-    lastFailure.clear();
+    trouble.clear();
+    lastLogged.clear();
     commitsUntilRetry = 0;
 }
 

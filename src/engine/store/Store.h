@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,6 +32,13 @@ void Save();
 
 /// Every key, sorted.
 const Values& All();
+
+/// Copies the file as last committed to a new name beside it ("store.sqlite.LABEL-1"), for instance before the
+/// values are wiped. None when that failed, which is logged.
+std::optional<std::filesystem::path> KeepCopy(std::string_view label);
+/// Why changes could not be saved at the last try, such as a full disk, a read-only file or another copy of the game
+/// that holds the folder; empty while they are saved.
+const std::string& Trouble();
 
 // For the application and for tools.
 void Open(const std::filesystem::path& folder);

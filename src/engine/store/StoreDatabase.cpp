@@ -1,9 +1,13 @@
 #include "engine/store/StoreDatabase.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 
 namespace Engine {
@@ -22,10 +26,33 @@ std::string TextAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, std::size_t(sqlite3_column_bytes(row, column))) : "";
 }
 
-Store::Value ValueAt(sqlite3_stmt* row, int column) {
+/// Another program, or an older build, may have stored more than fits: the nearest value that fits is kept.
+int IntegerAt(sqlite3_stmt* row, int column, std::string_view key) {
+    using Limits = std::numeric_limits<int>;
+    const sqlite3_int64 stored = sqlite3_column_int64(row, column);
+    const int value = int(std::clamp<sqlite3_int64>(stored, Limits::min(), Limits::max()));
+    if (value != stored)
+        Log::WriteOnce(LogLevel::Warning,
+                       fmt::format("The stored {} {} does not fit in 32 bits and reads as {}", key, stored, value));
+    return value;
+}
+
+/// Infinities are kept: the game may have stored them itself.
+float FloatAt(sqlite3_stmt* row, int column, std::string_view key) {
+    using Limits = std::numeric_limits<float>;
+    const double stored = sqlite3_column_double(row, column);
+    if (std::isinf(stored) || std::abs(stored) <= Limits::max())
+        return float(stored);
+    const float value = stored > 0 ? Limits::max() : Limits::lowest();
+    Log::WriteOnce(LogLevel::Warning,
+                   fmt::format("The stored {} {} is beyond a float's range and reads as {}", key, stored, value));
+    return value;
+}
+
+Store::Value ValueAt(sqlite3_stmt* row, int column, std::string_view key) {
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-    case SQLITE_FLOAT: return float(sqlite3_column_double(row, column));
+    case SQLITE_INTEGER: return IntegerAt(row, column, key);
+    case SQLITE_FLOAT: return FloatAt(row, column, key);
     case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN(); // SQLite stores NaN as NULL.
     default: return TextAt(row, column);
     }
@@ -59,6 +86,9 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file, Access access) {
     const int result = sqlite3_open_v2(UriOf(file, access).c_str(), &connection, mode | SQLITE_OPEN_URI, nullptr);
     _connection.reset(connection);
     Check(result);
+    // SQLite would quietly read it instead, and leave read-only journals behind.
+    if (access == Access::Write && sqlite3_db_readonly(connection, "main") == 1)
+        throw StoreError("the file is read-only");
     // Closing would otherwise fold the journal into a file that may turn out to be damaged.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
@@ -70,8 +100,11 @@ bool StoreDatabase::IsBlank() {
 Store::Values StoreDatabase::ReadAll() {
     CheckIntegrity();
     Store::Values values;
-    for (const Statement rows = Prepare("SELECT key, value FROM entries"); Step(rows);)
-        values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+    for (const Statement rows = Prepare("SELECT key, value FROM entries"); Step(rows);) {
+        std::string key = TextAt(rows.get(), 0);
+        Store::Value value = ValueAt(rows.get(), 1, key);
+        values.emplace(std::move(key), std::move(value));
+    }
     return values;
 }
 

@@ -19,7 +19,13 @@ public:
     /// Throws when nothing was stored.
     void Write(const StoreKeys& keys, const Store::Values& values);
 
+    /// Copies what was last committed to a new name beside the file, "store.sqlite.LABEL-1". None, logged, when the
+    /// copy fails or this copy of the game may not write here.
+    std::optional<std::filesystem::path> KeepCopy(std::string_view label);
+
     const std::filesystem::path& Path() const { return _file; }
+    /// Why the file could not be claimed for writing at the start; empty when it could.
+    const std::string& Trouble() const { return _trouble; }
 
 private:
     Store::Values Claim();
@@ -37,6 +43,7 @@ private:
     std::optional<StoreDatabase> _database;
     /// What the game started from, for as long as the file could not be claimed.
     std::optional<Store::Values> _peeked;
+    std::string _trouble;
 };
 
 } // namespace Engine

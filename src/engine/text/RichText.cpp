@@ -167,4 +167,22 @@ std::string WithoutTags(std::string_view text) {
     return plain;
 }
 
+std::string RichTextPrefix(std::string_view text, std::size_t count) {
+    TagReader reader(1.f);
+    const std::string_view whole = text;
+    while (!text.empty()) {
+        std::string_view rest = text;
+        if (reader.TakeTag(rest)) {
+            if (reader.Characters.size() > count)
+                break;
+        } else if (reader.Characters.size() < count) {
+            reader.Add(TakeCodePoint(rest));
+        } else {
+            break;
+        }
+        text = rest;
+    }
+    return std::string(whole.substr(0, whole.size() - text.size()));
+}
+
 } // namespace Engine

@@ -28,5 +28,7 @@ struct Character {
 std::vector<Character> ParseRichText(std::string_view text, float fontSize);
 std::vector<Character> ParsePlainText(std::string_view text);
 std::string WithoutTags(std::string_view text);
+/// The first `count` characters with the tags among and just after them; an inline sprite counts as one.
+std::string RichTextPrefix(std::string_view text, std::size_t count);
 
 } // namespace Engine

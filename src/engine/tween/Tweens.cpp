@@ -1,6 +1,8 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/Random.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/tween/TweenNode.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -124,11 +126,15 @@ TweenValue Rocking(const TweenPath& path, float progress) {
     return path.From.As<Quat>() * Euler(SwingOffset(path, progress, TurnAt));
 }
 
-Tween StartSwings(ObjectRef target, const Channel& channel, TweenPath::Shape shape, Vec3 strength, float seconds,
-                  int vibrato, float amount) {
+TweenPath SwingPath(TweenPath::Shape shape, Vec3 strength, float seconds, int vibrato, float amount) {
     const int strokes = std::max(2, RoundToInt(2.f * float(vibrato) * seconds));
     const auto seed = std::uint32_t(Random::Cosmetic().Next());
-    return Start(target, channel, {shape, {}, strength, amount, strokes, seed}, seconds).With(Ease::Linear);
+    return {shape, {}, strength, amount, strokes, seed};
+}
+
+Tween StartSwings(ObjectRef target, const Channel& channel, TweenPath::Shape shape, Vec3 strength, float seconds,
+                  int vibrato, float amount) {
+    return Start(target, channel, SwingPath(shape, strength, seconds, vibrato, amount), seconds).With(Ease::Linear);
 }
 
 std::vector<Tween> TweensOf(ObjectRef target) {
@@ -257,6 +263,28 @@ Tween ShakeScale(ObjectRef target, float strength, float seconds, int vibrato, f
 
 Tween ShakeRotation(ObjectRef target, Vec3 degrees, float seconds, int vibrato, float randomness) {
     return StartSwings(target, LocalRotation, Rocking<ShakeTurn>, degrees, seconds, vibrato, randomness);
+}
+
+Tween ShakeOffset(const Tracked* owner, ObjectRef subject, Vec3 strength, float seconds, int vibrato, float randomness,
+                  std::function<void(Vec3)> apply) {
+    if (!subject)
+        return {};
+    TweenNode& node = NewChange({}, subject.GetLife(),
+                                SwingPath(Swinging<ShakeTurn>, strength, seconds, vibrato, randomness), seconds);
+    node.Read = [] { return TweenValue(Vec3(0.f)); };
+    node.Write = [apply = std::move(apply)](const TweenValue& value) { apply(value.As<Vec3>()); };
+    return Tween(node).With(Ease::Linear).OwnedBy(owner);
+}
+
+Tween TypeText(Ref<Label> label, std::string text, float seconds) {
+    if (!label)
+        return {};
+    const auto letters = float(ParseRichText(text, 1.f).size());
+    const auto write = [label = label.Get(), text = std::move(text)](const TweenValue& value) {
+        label->SetText(RichTextPrefix(text, std::size_t(std::max(value.x, 0.f))));
+    };
+    return StartTween(
+        label->GetLife(), label->Object().GetLife(), [] { return TweenValue(0.f); }, write, letters, seconds);
 }
 
 void KillTweens(ObjectRef target) {

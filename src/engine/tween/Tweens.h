@@ -7,6 +7,8 @@
 // The functions that start tweens. Each tween dies with its target; a target that is gone gives a spent handle.
 namespace Engine {
 
+class Label;
+
 Tween MoveTo(ObjectRef target, Vec3 position, float seconds);
 Tween MoveXTo(ObjectRef target, float x, float seconds);
 Tween MoveYTo(ObjectRef target, float y, float seconds);
@@ -50,6 +52,13 @@ Tween ShakePosition(ObjectRef target, Vec3 strength, float seconds, int vibrato 
 Tween ShakePosition(ObjectRef target, float strength, float seconds, int vibrato = 10, float randomness = 90.f);
 Tween ShakeScale(ObjectRef target, float strength, float seconds, int vibrato = 10, float randomness = 90.f);
 Tween ShakeRotation(ObjectRef target, Vec3 degrees, float seconds, int vibrato = 10, float randomness = 90.f);
+/// A shake of an offset that rests at zero, handed to `apply`, so that shakes which overlap can be added up. It dies
+/// with `subject` too, and `KillTweens` on it reaches it.
+Tween ShakeOffset(const Tracked* owner, ObjectRef subject, Vec3 strength, float seconds, int vibrato, float randomness,
+                  std::function<void(Vec3)> apply);
+
+/// Types the text into the label letter by letter, from none to all; tags come whole and count as no letter.
+Tween TypeText(Ref<Label> label, std::string text, float seconds);
 
 // These reach the tweens of the object and of its components, and the sequences that the object itself owns. The steps
 // of a sequence answer to their sequence alone.
@@ -107,6 +116,14 @@ Tween MaterialFloatTo(Target&& material, const char* name, float value, float se
     return PropertyTo(
         material, [name](auto& look) { return look.GetFloat(name); },
         [name](auto& look, float now) { look.SetFloat(name, now); }, value, seconds);
+}
+
+/// For a material: the shift of its repeating pattern. With `Relative` it moves the pattern on by that much.
+template <class Target>
+Tween TextureOffsetTo(Target&& material, Vec2 offset, float seconds) {
+    return PropertyTo(
+        material, [](auto& look) { return look.TextureOffset(); },
+        [](auto& look, Vec2 now) { look.SetTextureOffset(now); }, offset, seconds);
 }
 
 /// For an image.

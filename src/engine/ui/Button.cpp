@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/Clone.h"
+
 namespace Engine {
 
 void Button::SetInteractable(bool interactable) {
@@ -18,9 +20,14 @@ void Button::Click() {
 
 void Button::Activate() {
     // The copy keeps the action alive should it replace itself.
-    if (const Action action = ClickAction)
+    if (const WiredAction action = ClickAction)
         action();
     OnClick.Raise();
+}
+
+void Button::Rewire(const CloneMap& map) {
+    _isHeld = false;
+    ClickAction.Rewire(map);
 }
 
 void Button::SetHeld(bool held) {

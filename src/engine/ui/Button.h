@@ -8,8 +8,8 @@ namespace Engine {
 /// A rectangle that can be clicked. It has no look of its own: looks follow `OnStateChanged`.
 class Button : public Cloneable<Button>, public UiPart, public PressHandler {
 public:
-    /// The wired action. It runs before the listeners, and a clone keeps it.
-    Action ClickAction;
+    /// The action that the scene wired. It runs before the listeners, and a clone keeps it, aimed into the copy.
+    WiredAction ClickAction;
     Event<> OnClick;
     /// Raised when `IsPressed` or `IsInteractable` changes.
     Event<> OnStateChanged;
@@ -24,7 +24,7 @@ public:
     void Click();
 
     bool TakesPresses() const override { return true; }
-    void Rewire(const CloneMap&) override { _isHeld = false; }
+    void Rewire(const CloneMap& map) override;
     void OnPointerDown(const PointerEvent& event) override {
         SetHeld(IsLive() && event.Button == Input::PointerButton::Left);
     }

@@ -4,8 +4,24 @@
 #include "engine/store/Store.h"
 #include "framework/prefs/QXShortId.h"
 
+#include <cmath>
+#include <regex>
+
 namespace Drune {
 using namespace Engine;
+
+namespace {
+
+std::string Described(const Store::Value& value) {
+    if (const std::string* text = std::get_if<std::string>(&value))
+        return fmt::format("the text \"{}\"", *text);
+    if (const int* integer = std::get_if<int>(&value))
+        return fmt::format("the integer {}", *integer);
+    const float number = std::get<float>(value);
+    return std::isnan(number) ? "a null" : fmt::format("the number {}", number);
+}
+
+} // namespace
 
 std::string Prefs::GetKey(std::string_view key) {
     return std::string(KeyPrefix).append(key);
@@ -66,17 +82,45 @@ std::string Prefs::GetUserID() {
 }
 
 void Prefs::CheckBuildSignature() {
-    const std::string signature = Store::GetString(BuildSignatureKey);
-    if (signature == BuildVersion)
+    const Store::Values& stored = Store::All();
+    const auto entry = stored.find(BuildSignatureKey);
+    const std::string* signature = entry == stored.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    if (signature && *signature == BuildVersion)
         return;
+    if (stored.empty() || (signature && IsBuildSignature(*signature)))
+        WipeForThisBuild(signature ? *signature : "");
+    else
+        StampDamagedSignature(entry == stored.end() ? "missing" : Described(entry->second));
+}
+
+bool Prefs::IsBuildSignature(std::string_view text) {
+    static const std::regex Version(R"(\d+(\.\d+)*)");
+    return std::regex_match(text.begin(), text.end(), Version);
+}
+
+void Prefs::WipeForThisBuild(const std::string& oldSignature) {
+    if (!Store::All().empty() && !Store::KeepCopy("other-build")) {
+        Log::Warning("[Prefs] The store of build {} is kept as it is, since no copy of it could be set aside",
+                     oldSignature);
+        return;
+    }
     std::string userId = GetUserID();
     if (userId.empty())
         userId = QXShortId::GetOrCreateUserId(true);
-    Log::Warning("[Prefs] Build signature mismatch! Clearing Store. Old: {}, New: {}, UserID: {}", signature,
+    Log::Warning("[Prefs] Build signature mismatch! Clearing Store. Old: {}, New: {}, UserID: {}", oldSignature,
                  BuildVersion, userId);
     Store::DeleteAll();
     Store::SetString(BuildSignatureKey, BuildVersion);
     SetString(UserIDKey, userId);
+}
+
+/// A damaged signature says nothing about the build that wrote the rest, which is therefore kept.
+void Prefs::StampDamagedSignature(const std::string& damage) {
+    Log::Warning("[Prefs] The build signature is damaged ({}), so it is stamped anew and nothing is cleared", damage);
+    Store::SetString(BuildSignatureKey, BuildVersion);
+    Store::Save();
+    if (GetUserID().empty())
+        SetString(UserIDKey, QXShortId::GetOrCreateUserId(true));
 }
 
 } // namespace Drune

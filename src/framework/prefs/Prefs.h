@@ -32,9 +32,16 @@ public:
     static void DeleteAll();
 
     static std::string GetUserID();
-    /// Wipes a store that another build wrote, keeping only the player's id. Every game calls this at process start,
-    /// before anything else has written.
+    /// Wipes a store that another build wrote, keeping only the player's id, once a copy of the old file is set
+    /// aside beside it. A signature that is damaged rather than another build's is stamped anew and nothing is wiped.
+    /// Every game calls this at process start, before anything else has written.
     static void CheckBuildSignature();
+
+private:
+    /// A version such as "2.00" or "1.5".
+    static bool IsBuildSignature(std::string_view text);
+    static void WipeForThisBuild(const std::string& oldSignature);
+    static void StampDamagedSignature(const std::string& damage);
 };
 
 } // namespace Drune

@@ -6,10 +6,22 @@
 namespace Engine {
 namespace {
 
+/// Notes the events that reach it by name, as a hand or a harvest handler would.
+class Ear : public Component, public AnimationEventReceiver {
+public:
+    explicit Ear(std::string& heard) : _heard(heard) {}
+    void OnAnimationEvent(const AnimationEvent& event) override {
+        _heard += fmt::format("{}{} ", event.Name, event.Argument);
+    }
+
+private:
+    std::string& _heard;
+};
+
 class AnimatorTest : public EngineTest {
 protected:
     AnimatorTest() {
-        _animator.OnEvent.Subscribe(nullptr, [this](const std::string& name) { _events += name; });
+        _animator.OnEvent.Subscribe(nullptr, [this](const AnimationEvent& event) { _events += event.Name; });
     }
 
     static AnimationClip Holding(std::string name, float y) {
@@ -60,7 +72,7 @@ TEST_F(AnimatorTest, AnEventAtTheEndComesBeforeTheNextState) {
 TEST_F(AnimatorTest, AListenerThatChangesTheStateCutsTheOldOneShort) {
     _animator.AddState(AnimationClip("Attack", 1.f).EventAt(0.1f, "a").EventAt(0.2f, "x"))
         .AddState(Holding("Die", 1.f));
-    _animator.OnEvent.Subscribe(nullptr, [this](const std::string&) { _animator.Play("Die"); });
+    _animator.OnEvent.Subscribe(nullptr, [this](const AnimationEvent&) { _animator.Play("Die"); });
     _application->Step(0.3f);
     EXPECT_EQ(_events, "a");
 }
@@ -93,6 +105,105 @@ TEST_F(AnimatorTest, WritesAfterTheTweens) {
     LocalMoveYTo(_body, -50.f, 1.f);
     RunFrames();
     EXPECT_EQ(Y(), 14.f);
+}
+
+TEST_F(AnimatorTest, EventsReachTheReceiversPresentWhenTheyFireWithTheirArgument) {
+    _animator.AddState(
+        AnimationClip("Throw", 1.f).EventAt(0.1f, "Throw", -1).EventAt(0.4f, "Throw", 1).EventAt(0.7f, "Gather"));
+    std::string heard;
+    Ear& first = _animator.Object().Add<Ear>(heard);
+    _body.Add<Ear>(heard);
+    RunSeconds(0.2f);
+    DestroyComponent(first);
+    RunSeconds(0.3f);
+    _animator.Object().Add<Ear>(heard);
+    RunSeconds(0.3f);
+    EXPECT_EQ(heard, "Throw-1 Gather0 ");
+    EXPECT_EQ(_events, "ThrowThrowGather");
+}
+
+TEST_F(AnimatorTest, ACrossFadeRestartsEvenThePlayingStateAndEachEventFiresOncePerStart) {
+    // A throw every 0.2 s, as under bloodlust: the release at 0.15 s always comes, the one at 0.25 s never does.
+    _animator.AddState(AnimationClip("Idle", 1.f, Wrap::Loop))
+        .AddState(
+            AnimationClip("ThrowLeft", 0.5f).EventAt(0.f, "Start", 0).EventAt(0.15f, "Throw", -1).Then("Idle", 0.1f))
+        .AddState(AnimationClip("ThrowRight", 0.5f).EventAt(0.15f, "Throw", 1).EventAt(0.25f, "Late").Then("Idle"));
+    std::string heard;
+    _animator.Object().Add<Ear>(heard);
+    RunFrames();
+    for (const char* state : {"ThrowLeft", "ThrowRight", "ThrowLeft", "ThrowLeft", "ThrowRight"}) {
+        _animator.CrossFade(state, 0.1f);
+        RunFrames(12);
+    }
+    EXPECT_EQ(heard, "Start0 Throw-1 Throw1 Start0 Throw-1 Start0 Throw-1 Throw1 ");
+    RunSeconds(1.f);
+    EXPECT_TRUE(heard.ends_with("Throw1 Late0 "));
+    EXPECT_EQ(_animator.CurrentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, FloatsSetTheSpeedOfAClipAndDriveItsTracks) {
+    _animator.AddFloat("AttackSpeed", 1.f).AddFloat("Forward");
+    _animator.AddState(AnimationClip("Walk", 1.f)
+                           .SpeedBy("AttackSpeed")
+                           .EventAt(0.5f, "Step")
+                           .TrackBy("Forward", "Body", Animated::Z, {{-1.f, -2.f}, {1.f, 2.f}}));
+    _animator.SetFloat("AttackSpeed", 2.f);
+    _animator.SetFloat("Forward", 0.5f);
+    _animator.SetFloat("Sideways", 1.f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(_events, "Step");
+    EXPECT_NEAR(_body.LocalPosition().z, 1.f, 1e-5f);
+    EXPECT_NEAR(_animator.StateTime(), 0.6f, 0.02f);
+    _animator.SetFloat("AttackSpeed", 0.f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(_animator.StateTime(), 0.6f, 0.02f);
+    EXPECT_EQ(CountLogged("no float \"Sideways\""), 1);
+}
+
+TEST_F(AnimatorTest, TurnsAndScalesPartsInThreeDimensionsFromTheirRest) {
+    const Quat rest = Euler({30.f, 0.f, 0.f});
+    _body.SetLocalRotation(rest);
+    _animator
+        .AddState(AnimationClip("Turn", 1.f)
+                      .Turn("Body", RotationCurve({{0.f, NoRotation}, {1.f, Euler({0.f, 90.f, 0.f})}}, Wrap::PingPong))
+                      .Track("Body", Animated::ScaleZ, {{0.f, 1.f}, {1.f, 3.f}}))
+        .AddState(AnimationClip("Idle"));
+    RunSeconds(0.5f);
+    const auto angle = [&](Quat expected) {
+        return glm::degrees(glm::angle(glm::inverse(expected) * _body.LocalRotation()));
+    };
+    EXPECT_LT(angle(rest * Euler({0.f, 45.f, 0.f})), 1.5f);
+    EXPECT_NEAR(_body.LocalScale().z, 2.f, 0.05f);
+
+    _animator.CrossFade("Idle", 0.5f);
+    RunSeconds(0.25f);
+    EXPECT_GT(angle(rest), 10.f);
+    RunSeconds(0.5f);
+    EXPECT_LT(angle(rest), 1e-3f);
+    EXPECT_EQ(_body.LocalScale(), Vec3(1.f));
+    const RotationCurve pingPong({{0.f, NoRotation}, {1.f, Euler({0.f, 90.f, 0.f})}}, Wrap::PingPong);
+    EXPECT_NEAR(glm::degrees(glm::angle(pingPong.Evaluate(1.75f))), 22.5f, 0.01f);
+}
+
+TEST_F(AnimatorTest, AnAnimationSetStandsInForStatesOfTheSameNameWhileItIsUsed) {
+    _animator.AddState(Holding("Idle", 1.f)).AddState(Holding("Attack", 2.f).EventAt(0.5f, "Swing"));
+    AnimationSet axe;
+    axe.Add(Holding("Attack", 5.f).EventAt(0.5f, "Chop")).Add(Holding("Harvest", 7.f));
+    _animator.Play("Attack");
+    RunSeconds(0.25f);
+    EXPECT_EQ(Y(), 12.f);
+    _animator.UseAnimationSet(axe);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Y(), 15.f);
+    EXPECT_EQ(_events, "Chop");
+    _animator.Play("Harvest");
+    RunFrames();
+    EXPECT_EQ(Y(), 17.f);
+    _animator.UseNoAnimationSet();
+    _animator.Play("Attack");
+    RunSeconds(0.6f);
+    EXPECT_EQ(Y(), 12.f);
+    EXPECT_EQ(_events, "ChopSwing");
 }
 
 } // namespace

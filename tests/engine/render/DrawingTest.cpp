@@ -1,9 +1,11 @@
 #include "engine/core/Time.h"
 #include "engine/host/gl/OffscreenScreen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -119,6 +121,48 @@ TEST_F(DrawingTest, VariantsTintFlashAndClipReachTheScreenInOneDrawCall) {
     EXPECT_EQ(halves(6.f), std::pair(BlackPixel, GreenPixel));
     EXPECT_EQ(screen.DrawCallCount(), 1);
     EXPECT_EQ(Flag().Point("tip"), Vec2(1.f));
+}
+
+TEST_F(DrawingTest, ATweenedTextureOffsetShiftsTheRepeatingPatternAndAWholeTurnShowsItAsItWas) {
+    SpriteRenderer& flag = Scenes::Root().AddChild("Flag").Add<SpriteRenderer>(Flag());
+    Material& look = flag.OwnMaterial();
+    TextureOffsetTo(look, {0.f, 0.25f}, 1.f).Relative().With(Ease::Linear);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(look.TextureOffset().y, 0.125f, 1e-5f);
+    RunSeconds(1.5f);
+    TextureOffsetTo(look, {0.f, 0.25f}, 0.f).Relative();
+    RunFrames();
+    EXPECT_EQ(look.TextureOffset(), Vec2(0.f, 0.5f));
+
+    OffscreenScreen screen;
+    const auto halves = [&] {
+        const Bitmap picture = screen.Capture();
+        return std::pair(Seen(picture, {0.f, 0.5f}), Seen(picture, {0.f, -0.5f}));
+    };
+    EXPECT_EQ(halves(), std::pair(GreenPixel, RedPixel));
+    look.SetTextureOffset({3.f, -1.f});
+    EXPECT_EQ(halves(), std::pair(RedPixel, GreenPixel));
+    EXPECT_EQ(Quads().size(), 1u);
+}
+
+TEST_F(DrawingTest, OverlappingCameraShakesMoveTheViewAndLeaveNoDrift) {
+    const Vec3 rest = _camera.WorldToScreen({3.f, 2.f, 0.f});
+    const Tween longShake = CameraShake::Start(_camera, 1.f, 0.5f);
+    RunSeconds(0.2f);
+    CameraShake::Start(_camera, 0.5f, 0.5f);
+    RunSeconds(0.1f);
+    EXPECT_GT(glm::distance(_camera.WorldToScreen({3.f, 2.f, 0.f}), rest), 0.01f);
+    longShake.Kill();
+    RunSeconds(0.1f);
+    CameraShake::Start(_camera, 0.5f, 0.5f);
+    KillTweens(_camera.Object());
+    RunFrames();
+    EXPECT_EQ(_camera.WorldToScreen({3.f, 2.f, 0.f}), rest);
+    CameraShake::Start(_camera, 0.3f, 2.f);
+    CameraShake::Start(_camera, 0.5f, 1.f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(_camera.Offset, Vec3(0.f));
+    EXPECT_EQ(_camera.Object().Position(), Vec3(0.f, 0.f, -10.f));
 }
 
 TEST_F(DrawingTest, AFrameWithMoreArtThanTheAtlasHoldsIsStillDrawnWhole) {

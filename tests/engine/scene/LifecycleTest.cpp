@@ -51,6 +51,11 @@ Probe& BuildPair(SceneObject& parent) {
 
 using LifecycleTest = EngineTest;
 
+Routine ReadAtTheEndOfTheFrame(Ref<SceneObject> item, std::string& seen) {
+    co_await EndOfFrame();
+    seen += item ? " " + item->Name() + " at the end" : " gone at the end";
+}
+
 TEST_F(LifecycleTest, ASceneWakesWiredAndInOrderAndHiddenObjectsWait) {
     Scenes::Register("Scene", [](SceneObject& root) {
         BuildPair(root);
@@ -96,6 +101,31 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndFindsTheObjectWhole)
     EXPECT_TRUE(!pair && lone);
     RunSeconds(0.5f);
     EXPECT_TRUE(!lone && loneObject);
+}
+
+TEST_F(LifecycleTest, WhatATickDestroysStaysReadableUntilTheFramesEndEvenTheRunnerItself) {
+    // A runner that hands an item over and is destroyed in the middle of its own tick.
+    Probe& runner = NewObject("Runner").Add<Probe>("runner");
+    const Ref<Probe> runnerRef = runner;
+    const Ref<SceneObject> item = NewObject("Item");
+    Probe& reader = NewObject("Reader").Add<Probe>("reader");
+    RunFrames();
+    TakeTrace();
+    std::string seen;
+    int ticks = 0;
+    runner.EachFrame = [&] {
+        if (++ticks > 1)
+            return;
+        Destroy(item);
+        Destroy(runner.Object());
+        reader.StartRoutine(ReadAtTheEndOfTheFrame(item, seen));
+        seen += fmt::format("{} handed over by {}, {}", item->Name(), runner.Name, runnerRef ? "alive" : "gone");
+    };
+    RunFrames(3);
+    EXPECT_EQ(seen, "Item handed over by runner, alive Item at the end");
+    EXPECT_EQ(TakeTrace(), "runner.off runner.end ");
+    EXPECT_TRUE(!runnerRef && !item);
+    EXPECT_EQ(ticks, 1);
 }
 
 TEST_F(LifecycleTest, AHeldSceneReplacesTheOldOneOnlyWhenActivated) {

@@ -1,5 +1,7 @@
 #include "engine/text/Label.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/RichText.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiTest.h"
 
 #include <cstdlib>
@@ -72,6 +74,25 @@ TEST_F(LabelTest, WithoutAnyFontItSaysWhichToInstallAndShowsMarkers) {
     EXPECT_EQ(CountMarkers(), 3);
     EXPECT_EQ(CountLogged("is not installed"), 1);
     EXPECT_TRUE(TakeError("fonts-league-spartan"));
+}
+
+TEST_F(LabelTest, ATypedTextComesLetterByLetterWithItsTagsWhole) {
+    Label& label = AddLabel("Old");
+    TypeText(label, "<color=red>LO</color>A<sprite=0>D", 1.f).With(Ease::Linear);
+    EXPECT_EQ(label.Text(), "Old");
+    std::vector<std::string> seen;
+    RunSeconds(0.1f);
+    for (int i = 0; i < 5; ++i) {
+        RunSeconds(0.2f);
+        seen.push_back(label.Text());
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"<color=red>L", "<color=red>LO</color>", "<color=red>LO</color>A",
+                                        "<color=red>LO</color>A<sprite=0>", "<color=red>LO</color>A<sprite=0>D"}));
+    TypeText(label, "LOADING...", 0.f);
+    RunFrames();
+    EXPECT_EQ(label.Text(), "LOADING...");
+    EXPECT_EQ(RichTextPrefix("<b>ÄÖ</b>", 1), "<b>Ä");
 }
 
 } // namespace

@@ -8,6 +8,28 @@
 #include "engine/ui/Toggle.h"
 
 namespace Engine {
+namespace {
+
+/// A card whose button casts a skill, as the tutorial copies it; a copy comes with its own fields.
+class SkillCard : public Cloneable<SkillCard> {
+public:
+    bool IsEnabled = true;
+    int* Casts = nullptr;
+
+    void OnClicked() {
+        if (IsEnabled)
+            ++*Casts;
+    }
+};
+
+/// Stays behind when a card is cloned.
+class Hint : public Component {
+public:
+    void Show() { ++Shown; }
+    int Shown = 0;
+};
+
+} // namespace
 
 using UiPointer = UiTest;
 
@@ -113,6 +135,44 @@ TEST_F(UiPointer, ACloneKeepsTheWiredActionButNoListeners) {
     Clone(original.Object(), _screen);
     Tap(Middle);
     EXPECT_EQ(_clicks, 1);
+}
+
+TEST_F(UiPointer, ACloneStaysOnItsSpotAndItsWiredActionsActOnTheCopyOrOutside) {
+    Canvas& game = Canvas::AddOverlay(Scenes::Root(), "Game", 10);
+    RectTransform& bar = AddBox(_screen, {800.f, 300.f}, {0.f, -500.f});
+    bar.SetLocalScale(0.5f);
+    RectTransform& panel = AddBox(bar, {300.f, 200.f}, {200.f, 0.f});
+    int casts = 0;
+    SkillCard& card = panel.Add<SkillCard>();
+    card.Casts = &casts;
+    Hint& hint = panel.Add<Hint>();
+    Button& cast = AddBox(panel, {300.f, 100.f}, {0.f, 50.f}).Add<Button>();
+    cast.ClickAction = Call(card, &SkillCard::OnClicked);
+    Button& tip = AddBox(panel, {300.f, 100.f}, {0.f, -50.f}).Add<Button>();
+    tip.ClickAction = Call(hint, &Hint::Show);
+    Button& take = AddBox(bar, {100.f, 100.f}, {-300.f, 0.f}).Add<Button>();
+    take.ClickAction = [this] { ++_clicks; };
+    cast.OnClick.Subscribe(nullptr, [&] { casts += 100; });
+
+    SceneObject& copy = Clone(panel, game, ClonePlace::SameWorld);
+    EXPECT_EQ(copy.AsRect()->WorldRect(), panel.WorldRect());
+    EXPECT_EQ(copy.Child(0).AsRect()->WorldRect(), cast.GetRect().WorldRect());
+    copy.Get<SkillCard>()->IsEnabled = false;
+    bool pressed = false;
+    copy.Child(0).Get<Button>()->OnClick.Subscribe(nullptr, [&] { pressed = true; });
+    const Vec2 castSpot = cast.GetRect().WorldRect().Center();
+    Tap(castSpot);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(casts, 0) << "the copy casts nothing and the original heard no tap";
+    Tap(tip.GetRect().WorldRect().Center());
+    EXPECT_EQ(hint.Shown, 0) << "aimed at a part of the copy that did not come along";
+    Destroy(copy);
+    RunFrames();
+    Tap(castSpot);
+    EXPECT_EQ(casts, 101);
+    Clone(take.Object(), game, ClonePlace::SameWorld);
+    Tap(take.GetRect().WorldRect().Center());
+    EXPECT_EQ(_clicks, 1) << "a plain function is copied as it stands";
 }
 
 TEST_F(UiPointer, AToggleReportsClicksButNotSilentChanges) {

@@ -1,5 +1,7 @@
 #include "framework/prefs/Prefs.h"
 
+#include "engine/store/StoreFile.h"
+
 #include "framework/prefs/AssetRefJsonConverter.h"
 #include "framework/prefs/DynamicSerializedObject.h"
 #include "framework/prefs/PrefsSerialization.h"
@@ -29,22 +31,64 @@ TEST_F(PrefsTest, KeysArePrefixedAndOnlyOneIsTrue) {
     EXPECT_FALSE(Prefs::GetBool("Music", true));
 }
 
-TEST_F(PrefsTest, AnotherSignatureWipesAllButThePlayerId) {
-    Store::SetInt("raw", 1);
+TEST_F(PrefsTest, AnotherBuildsSignatureWipesAllButThePlayerIdOnceTheOldFileIsSetAside) {
     Prefs::CheckBuildSignature();
     const std::string id = Prefs::GetUserID();
-    const Store::Values wiped{{"BuildSignature", "2.00"}, {"QX_UserID", id}};
+    const Store::Values fresh{{"BuildSignature", "2.00"}, {"QX_UserID", id}};
     EXPECT_EQ(id.size(), 19U);
-    EXPECT_EQ(Store::All(), wiped);
+    EXPECT_EQ(Store::All(), fresh);
 
     Prefs::SetInt("Gold", 5);
     Prefs::CheckBuildSignature();
     EXPECT_EQ(Prefs::GetInt("Gold"), 5);
 
     Store::SetString("BuildSignature", "1.00");
+    RunFrames();
+    const Store::Values old = Store::All();
     Prefs::CheckBuildSignature();
-    EXPECT_EQ(Store::All(), wiped);
+    EXPECT_EQ(Store::All(), fresh);
     EXPECT_EQ(CountLogged("Old: 1.00, New: 2.00, UserID: " + id), 1);
+    const std::filesystem::path aside = _host.DataFolder() / "store.sqlite.other-build-1";
+    EXPECT_EQ(StoreDatabase(aside, StoreDatabase::Access::Frozen).ReadAll(), old);
+}
+
+TEST_F(PrefsTest, ADamagedSignatureIsStampedAnewAndNothingIsWiped) {
+    const std::pair<std::optional<Store::Value>, std::string_view> damages[] = {
+        {2, "the integer 2"},
+        {2.f, "the number 2"},
+        {std::numeric_limits<float>::quiet_NaN(), "a null"},
+        {"2.00 ", "the text \"2.00 \""},
+        {"", "the text \"\""},
+        {"2.00\n", "the text \"2.00\n\""},
+        {std::nullopt, "missing"},
+    };
+    Prefs::CheckBuildSignature();
+    const std::string id = Prefs::GetUserID();
+    Prefs::SetInt("Gold", 5);
+    for (const auto& [damage, described] : damages) {
+        if (damage)
+            Store::Set("BuildSignature", *damage);
+        else
+            Store::DeleteKey("BuildSignature");
+        Prefs::CheckBuildSignature();
+        EXPECT_EQ(Store::All(), (Store::Values{{"BuildSignature", "2.00"}, {"QX_Gold", 5}, {"QX_UserID", id}}));
+        EXPECT_EQ(CountLogged(fmt::format("[Prefs] The build signature is damaged ({})", described)), 1);
+    }
+    EXPECT_EQ(CountLogged("Clearing Store"), 1);
+}
+
+TEST_F(PrefsTest, WithNoRoomForACopyTheOtherBuildsStoreIsKept) {
+    Store::SetString("BuildSignature", "1.00");
+    Store::SetInt("QX_Gold", 5);
+    Store::Close();
+    std::optional<StoreFile> otherCopy(_host.DataFolder());
+    otherCopy->Load();
+    Store::Open(_host.DataFolder());
+    otherCopy.reset();
+
+    Prefs::CheckBuildSignature();
+    EXPECT_EQ(Store::GetInt("QX_Gold"), 5);
+    EXPECT_EQ(CountLogged("The store of build 1.00 is kept as it is"), 1);
 }
 
 TEST_F(PrefsTest, ShortIdsCarryTheirTime) {

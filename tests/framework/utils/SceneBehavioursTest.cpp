@@ -117,5 +117,17 @@ TEST_F(SceneBehavioursTest, ContactsAreIgnoredUntilTheBodyHasComeClear) {
     EXPECT_FALSE(delay);
 }
 
+TEST_F(SceneBehavioursTest, TheAttackMomentComesFromTheAnimationWithItsSide) {
+    Animator& animator = _object.Add<Animator>();
+    animator.AddState(
+        AnimationClip("ThrowLeft", 0.5f).EventAt(0.1f, "OnAttackMomentInt", -1).EventAt(0.2f, "OnAttackMoment"));
+    AttackMomentEmitter& emitter = _object.Add<AttackMomentEmitter>();
+    std::vector<int> sides;
+    emitter.AttackMomentInt.Subscribe(nullptr, [&](int side) { sides.push_back(side); });
+    emitter.AttackMoment.Subscribe(nullptr, [&] { sides.push_back(0); });
+    RunSeconds(1.f);
+    EXPECT_EQ(sides, (std::vector{-1, 0}));
+}
+
 } // namespace
 } // namespace Drune

@@ -29,7 +29,8 @@ protected:
     void WriteWorlds(std::string_view firstStageWaves = R"([{"Squads": [{"Enemy": "Skeleton"}]}])") {
         const std::string stage = fmt::format(R"({{"Waves": {}}})", firstStageWaves);
         for (const char* file : {"01", "02", "03"}) {
-            const std::string world = fmt::format(R"({{"WorldName": "W{}", "EnemyConfigs": [{}, {}]}})", file, stage, stage);
+            const std::string world =
+                fmt::format(R"({{"WorldName": "W{}", "EnemyConfigs": [{}, {}]}})", file, stage, stage);
             WriteContent(fmt::format("gate_run/tables/worlds/{}.json", file), world);
         }
     }

@@ -43,6 +43,15 @@ TEST_F(SkillsTest, ACardIsLiveOnlyWhenEnabledPaidForAndCooledDown) {
     card._fill->SetFillAmount(0.5f);
     RunFrames(2);
     EXPECT_FALSE(IsLive(card));
+
+    // As the next wave switches the cards on, before a physics step has looked at the energy.
+    card._fill->SetFillAmount(1.f);
+    VJEnergyManager::Energy = 10.f;
+    RunFrames(2);
+    VJEnergyManager::Energy = 0.f;
+    card.SetEnabled(false);
+    card.SetEnabled(true);
+    EXPECT_FALSE(IsLive(card));
 }
 
 TEST_F(SkillsTest, ACastDimsTheCardsThatItLeavesUnpaid) {
@@ -94,6 +103,17 @@ TEST_F(SkillsTest, TheBombLandsAtTheEnemiesDepth) {
     Game().SkillManager->CastSkill(VJSkillTable::Get().DefaultSkill);
     RunSeconds(2.f);
     EXPECT_LT(enemy.CurrentHealth, enemy.MaxHealth);
+}
+
+TEST_F(SkillsTest, TheBoomerangHitsWhatItMeetsOnTheWayOutAndBack) {
+    VJEnemyBase& enemy = Spawn(VJEnemyType::Zombie);
+    enemy.Dispose();
+    enemy.KnockbackDistance = 0.f;
+    enemy.Object().SetPosition(Hero().Torso->Position() + Vec3(4.f, -0.8f, 0.f));
+    const VJSkillConfig& boomerang = Skill(VJChestReward::Boomerang);
+    Game().SkillManager->CastSkill(boomerang);
+    RunSeconds(2.f);
+    EXPECT_FLOAT_EQ(enemy.CurrentHealth, enemy.MaxHealth - 2.f * boomerang.Damage);
 }
 
 TEST_F(SkillsTest, BloodlustEndsWithItsStageIfItsTimerCannot) {

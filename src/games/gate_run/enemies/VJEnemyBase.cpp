@@ -159,7 +159,8 @@ void VJEnemyBase::KnockBack(float knockbackMultiplier) {
     }
     Vec3 target = Object().Position() + direction * KnockbackDistance * knockbackMultiplier;
     target.x = std::min(target.x, SpawnPoint.x);
-    _knockbackSequence = MoveTo(Object(), target, 0.1f).With(Ease::Linear).OnComplete(Call(*this, &VJEnemyBase::StartWalking));
+    _knockbackSequence =
+        MoveTo(Object(), target, 0.1f).With(Ease::Linear).OnComplete(Call(*this, &VJEnemyBase::StartWalking));
 }
 
 void VJEnemyBase::FlashRenderers() {

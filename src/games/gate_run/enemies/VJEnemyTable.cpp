@@ -15,7 +15,8 @@ void VJEnemyStats::Fields(Record& record) {
     record("AttackCooldown", AttackCooldown).Required("AttackDamage", AttackDamage)("AttackDelay", AttackDelay);
     record.Required("MaxHealth", MaxHealth)("KnockbackDistance", KnockbackDistance);
     record.Required("GoldRewardOnKill", GoldRewardOnKill)("IsRanged", IsRanged);
-    record.Check(MaxHealth > 0.f && MoveSpeed > 0.f && AttackCooldown > 0.f, "an enemy needs health, speed and a cooldown");
+    record.Check(MaxHealth > 0.f && MoveSpeed > 0.f && AttackCooldown > 0.f,
+                 "an enemy needs health, speed and a cooldown");
     record.Check(AttackDelay >= 0.f && AttackDelay < AttackCooldown, "AttackDelay must be shorter than the cooldown");
     record.Check(GoldRewardOnKill >= 0 && Scale > 0.f, "GoldRewardOnKill and Scale must not be negative");
 }

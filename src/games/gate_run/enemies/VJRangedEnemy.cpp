@@ -13,11 +13,14 @@ void VJRangedEnemy::Strike() {
     const Ref<VJPlayer> player = _player;
     const Ref<Transform> flying = arrow;
     const float damage = AttackDamage;
-    MoveTo(arrow, _player->Torso->Position(), _arrowSpeed).BySpeed().With(Ease::Linear).OnComplete([player, flying, damage] {
-        if (player)
-            player->TakeDamage(damage);
-        Destroy(flying);
-    });
+    MoveTo(arrow, _player->Torso->Position(), _arrowSpeed)
+        .BySpeed()
+        .With(Ease::Linear)
+        .OnComplete([player, flying, damage] {
+            if (player)
+                player->TakeDamage(damage);
+            Destroy(flying);
+        });
 }
 
 } // namespace VJ

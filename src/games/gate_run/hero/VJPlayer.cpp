@@ -142,7 +142,8 @@ void VJPlayer::OnAttackMoment(int side) {
 Ref<VJEnemyBase> VJPlayer::FindTarget() const {
     Ref<VJEnemyBase> target;
     for (const Ref<VJEnemyBase>& enemy : _enemySpawner->AliveEnemies)
-        if (enemy && enemy->ExpectedHealth > 0.f && (!target || enemy->Object().Position().x < target->Object().Position().x))
+        if (enemy && enemy->ExpectedHealth > 0.f &&
+            (!target || enemy->Object().Position().x < target->Object().Position().x))
             target = enemy;
     return target;
 }

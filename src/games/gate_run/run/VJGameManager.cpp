@@ -31,6 +31,8 @@ constexpr const char* WorldIndexKey = "WorldIndex";
 constexpr const char* MaxReachedStageKey = "MaxReachedStage";
 constexpr const char* FadeAmount = "_FadeAmount";
 constexpr float WalkSeconds = 2.f;
+/// How far the scrolling textures move for one walk, in sprite widths.
+constexpr Vec2 TextureWalk{1.36f, 0.f};
 
 } // namespace
 
@@ -39,7 +41,8 @@ int VJGameManager::WorldIndex() {
     if (index >= 1)
         return index;
     // Once, since the world is asked for at every damage number.
-    Log::WriteOnce(LogLevel::Warning, fmt::format("The stored {} {} is below 1; it is read as 1.", WorldIndexKey, index));
+    Log::WriteOnce(LogLevel::Warning,
+                   fmt::format("The stored {} {} is below 1; it is read as 1.", WorldIndexKey, index));
     return 1;
 }
 
@@ -66,8 +69,8 @@ const VJLevelConfig& VJGameManager::LevelConfig() const {
 }
 
 int VJGameManager::GlobalStage() const {
-    const int firstWorldStages = LevelConfigs.empty() ? VJLevelConfig::Worlds().front().StageCount()
-                                                      : LevelConfigs.front()->StageCount();
+    const int firstWorldStages =
+        LevelConfigs.empty() ? VJLevelConfig::Worlds().front().StageCount() : LevelConfigs.front()->StageCount();
     return StageIndex + (WorldIndex() - 1) * firstWorldStages;
 }
 
@@ -80,11 +83,17 @@ void VJGameManager::OnWake() {
     }
     _instance = this;
     FloatingBase::Init();
-    if (Camera* camera = Camera::Main())
+    FindCamera();
+}
+
+void VJGameManager::FindCamera() {
+    // This wakes before the camera does, so it may have to look again at its first frame.
+    if (Camera* camera = Camera::Main(); camera && !_mainCamera)
         _mainCamera = camera->Object();
 }
 
 void VJGameManager::OnStart() {
+    FindCamera();
     if (!HasRunStarted)
         return;
     Init();
@@ -115,6 +124,7 @@ Routine VJGameManager::StartGame() {
             campfire->SetActive(false);
     if (_inGameSettingsButton)
         _inGameSettingsButton->SetActive(true);
+    FindCamera();
     if (_mainCamera)
         MoveXTo(_mainCamera, 0.f, 0.5f);
 
@@ -177,6 +187,9 @@ Routine VJGameManager::StartGame() {
 Routine VJGameManager::WalkOn() {
     Player->_animator->CrossFade("Walk", 0.1f);
     SoundManager::PlayClip("Walk", {.volume = 0.25f});
+    for (const Ref<SpriteRenderer>& renderer : _backgroundRenderers)
+        if (renderer)
+            TextureOffsetTo(renderer->OwnMaterial(), TextureWalk, WalkSeconds).Relative().With(Ease::Linear);
     MoveXTo(BackgroundObjects, BackgroundObjects->Position().x - WalkDistance, WalkSeconds).With(Ease::Linear);
     if (SlowBackground)
         MoveXTo(SlowBackground, SlowBackground->Position().x - WalkDistance / 2.f, WalkSeconds).With(Ease::Linear);

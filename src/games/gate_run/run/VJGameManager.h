@@ -98,6 +98,7 @@ private:
     Routine StartGame();
     Routine WalkOn();
     void EnterPickedGate();
+    void FindCamera();
     void SetFade(float amount);
     float Fade() const;
 

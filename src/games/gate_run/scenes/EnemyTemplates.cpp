@@ -49,8 +49,9 @@ AnimationClip Attacking(float delay, bool isRanged) {
 
 void AddLook(VJEnemyBase& enemy, const VJEnemyStats& stats) {
     SceneObject& object = enemy.Object();
-    AddShadow(object, 1.4f * stats.Scale);
     SceneObject& visuals = object.AddChild("Visuals");
+    // Under the visuals, so that it goes with them when the enemy dies.
+    AddShadow(visuals, 1.4f * stats.Scale);
     SceneObject& body = visuals.AddChild("Body");
     AddSprite(body, "Sprite", Art("enemies/" + stats.Art)).Object().SetLocalScale(stats.Scale);
     SpriteEffects::AddToAll(visuals);
@@ -105,7 +106,8 @@ VJEnemyBase& AddEnemy(SceneObject& parent, VJEnemyType type, const VJEnemyStats&
         enemy = &object.Add<VJEnemyBase>();
     }
     SetStats(*enemy, type, stats);
-    object.Add<CircleCollider2D>(0.6f * stats.Scale, Vec2(0.f, Height * stats.Scale * 0.5f));
+    // What the boomerang meets. As a trigger it pushes nobody and costs the physics nothing.
+    object.Add<CircleCollider2D>(0.6f * stats.Scale, Vec2(0.f, Height * stats.Scale * 0.5f)).IsTrigger = true;
     AddLook(*enemy, stats);
     AddEffects(*enemy, stats);
     return *enemy;

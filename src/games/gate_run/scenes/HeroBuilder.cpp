@@ -36,12 +36,12 @@ AnimationClip Walking() {
 }
 
 /// The arm winds back and swings forward; the axe leaves at the release.
-AnimationClip Throwing(std::string name, std::string arm) {
+AnimationClip Throwing(std::string name, std::string arm, int side) {
     AnimationClip clip(name, ThrowLength);
     clip.Track(arm, Animated::Angle,
                Curve{{0.f, 0.f}, {0.08f, 55.f}, {ReleaseTime, 20.f}, {0.2f, -70.f}, {ThrowLength, 0.f}});
     clip.Track("Body", Animated::Angle, Curve{{0.f, 0.f}, {0.08f, 5.f}, {0.2f, -6.f}, {ThrowLength, 0.f}});
-    clip.EventAt(ReleaseTime, name);
+    clip.EventAt(ReleaseTime, "OnAttackMomentInt", side);
     clip.Then("Idle", 0.1f);
     return clip;
 }
@@ -73,25 +73,22 @@ void AddAnimator(VJPlayer& player, SceneObject& visuals) {
     auto& animator = visuals.Add<Animator>();
     animator.AddState(Breathing("Idle", 1.4f, 0.06f))
         .AddState(Walking())
-        .AddState(Throwing("ThrowLeft", "Body/LeftArm"))
-        .AddState(Throwing("ThrowRight", "Body/RightArm"))
+        .AddState(Throwing("ThrowLeft", "Body/LeftArm", -1))
+        .AddState(Throwing("ThrowRight", "Body/RightArm", 1))
         .AddState(Dying())
         .AddState(Shockwave("ShockwaveUp", -150.f))
         .AddState(Shockwave("ShockwaveDown", -20.f));
     auto& emitter = visuals.Add<AttackMomentEmitter>();
-    // The throws' events name their hand; the hero hears the side.
-    const Ref<AttackMomentEmitter> relay = emitter;
-    animator.OnEvent.Subscribe(&emitter, [relay](const std::string& event) {
-        if (relay)
-            relay->OnAttackMomentInt(event == "ThrowLeft" ? -1 : 1);
-    });
     player._animator = animator;
     player._attackMomentEmitter = emitter;
 }
 
 void AddBars(VJPlayer& player) {
     player._healthBar = FeedbackTemplates::AddHealthBar(
-        player.Object(), {.position = {0.f, 2.75f, -0.1f}, .size = {2.3f, 0.5f}, .fontSize = 0.f});
+        player.Object(), {.position = {0.f, 2.8f, -0.1f}, .size = {2.2f, 0.55f}, .fontSize = 0.4f});
+    // Its numbers take the world's colour, which reads well over the world's backdrop.
+    player._healthText = player._healthBar->_healthText;
+    player._healthBar->_showMaxHealth = false;
 }
 
 void AddEffects(VJPlayer& player, SceneObject& hero) {

@@ -7,8 +7,8 @@
 namespace VJ::RunArt {
 namespace {
 
-/// Effects are drawn over the units.
-constexpr int EffectOrder = 20;
+/// Effects are drawn over the units, and under the run's canvas.
+constexpr int EffectOrder = 8;
 
 constexpr Color Smoke = Color::Hex(0xd9d4e8);
 constexpr Color Flame = Color::Hex(0xffc531);
@@ -101,15 +101,16 @@ Template<> ShockwaveRing() {
 }
 
 Template<> LightningStrike() {
-    ParticleSettings bolt = Flash("bolt", 2.4f, 0.3f);
+    // It hangs from its top, and is tall enough to reach from its birth, 10.3 units up, down to the enemy.
+    ParticleSettings bolt = Flash("bolt", 1.2f, 0.35f);
     bolt.sizeOverLife = Curve{{0.f, 1.f}, {1.f, 1.f}};
+    bolt.fadeOut = 0.4f;
     ParticleSettings sparks = Flash("spark", 2.f, 0.25f);
     return [bolt, sparks](SceneObject& parent) -> SceneObject& {
         SceneObject& root = parent.AddChild("Lightning");
         ParticleSettings main = bolt;
         main.removeWhenDone = true;
         main.sortingOrder = EffectOrder;
-        // The bolt's sprite hangs from its top, which is born 10.3 units above the enemy.
         AddParticles(root, "Bolt", main);
         ParticleSettings hit = sparks;
         hit.sortingOrder = EffectOrder;

@@ -40,12 +40,12 @@ void AddSpawner(SceneObject& world, VJGameManager& manager, VJPlayer& player) {
     SceneObject& object = world.AddChild("EnemySpawner");
     VJEnemySpawner& spawner = object.Add<VJEnemySpawner>();
     spawner._player = player;
-    // A lane a little deep, the lower enemies in front.
-    const float lanes[] = {0.f, 0.45f, -0.4f, 0.25f, -0.2f};
-    for (std::size_t i = 0; i < std::size(lanes); ++i) {
-        const float y = RunLayout::GroundY + lanes[i];
-        spawner._spawnPoints.emplace_back(object.AddChild(
-            "SpawnPoint" + std::to_string(i + 1), Vec3(RunLayout::SpawnX, y, lanes[i] * RunLayout::DepthPerUnit)));
+    // A lane a little deep, the lower enemies in front, and a crowd that comes in a little spread out.
+    const Vec2 offsets[] = {{0.f, 0.f}, {0.6f, 0.45f}, {0.3f, -0.4f}, {0.9f, 0.25f}, {0.45f, -0.2f}};
+    for (std::size_t i = 0; i < std::size(offsets); ++i) {
+        const Vec3 point(RunLayout::SpawnX + offsets[i].x, RunLayout::GroundY + offsets[i].y,
+                         offsets[i].y * RunLayout::DepthPerUnit);
+        spawner._spawnPoints.emplace_back(object.AddChild("SpawnPoint" + std::to_string(i + 1), point));
     }
     spawner._enemyTemplates = EnemyTemplates();
     manager.EnemySpawner = spawner;
@@ -114,19 +114,19 @@ void AddSkills(SceneObject& root, VJGameManager& manager) {
         skills._allSkills.push_back(&config);
     skills._shockwaveParticle = ShockwaveRing();
     skills._bombTemplate = RunArt::Bomb();
-    skills._bombParticle = Explosion(5.f);
+    skills._bombParticle = Explosion(4.f);
     skills._lightningBoltParticle = LightningStrike();
     skills._pushHammerParticle = Gust();
     skills._boomerangTemplate = [](SceneObject& parent) -> VJBoomerang& {
         SceneObject& object = parent.AddChild("Boomerang");
-        AddSprite(object, "Sprite", Art("projectiles/boomerang"), Vec3(0.f), 20);
+        AddSprite(object, "Sprite", Art("projectiles/boomerang"), Vec3(0.f), 8);
         auto& boomerang = object.Add<VJBoomerang>();
         boomerang._enemyLayer = {RunLayout::EnemyLayer};
         auto& spin = object.Add<SimpleRotate>();
         spin._rotatingSpd = 1080.f;
         spin.rotateAxis = Forward;
         boomerang.Rotator = spin;
-        object.Add<CircleCollider2D>(0.7f);
+        object.Add<CircleCollider2D>(0.7f).IsTrigger = true;
         return boomerang;
     };
     skills._firestormTemplate = RunArt::Fireball();
@@ -173,7 +173,7 @@ VJRunParts BuildRun(SceneObject& root) {
     manager.BackgroundObjects = moving;
     VJPlayer& player = BuildHero(world);
     manager.Player = player;
-    player.BombTarget = world.AddChild("BombTarget", Vec3(-1.f, RunLayout::GroundY, 0.f));
+    player.BombTarget = world.AddChild("BombTarget", Vec3(1.2f, RunLayout::GroundY, 0.f));
     AddCampfires(world, manager);
     AddSpawner(world, manager, player);
     AddSkills(root, manager);

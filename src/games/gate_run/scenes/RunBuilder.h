@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "games/gate_run/Namespaces.h"
 
-
 namespace Engine {
 class Camera;
 class Image;

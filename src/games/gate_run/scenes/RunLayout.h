@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 
-/// Where the run's world stands. The camera sees 19.2 units from top to bottom, and 50 pixels of a 540 x 960 window make
-/// one unit.
+/// Where the run's world stands. The camera sees 19.2 units from top to bottom, and 50 pixels of a 540 x 960 window
+/// make one unit.
 namespace VJ::RunLayout {
 
 /// Above the energy and health bars of the run's bottom bar.

@@ -52,7 +52,6 @@ void AddHealthBar(RectTransform& bottomUI, VJPlayer& player) {
     bar._foregroundImage = fill;
     bar._healthText = text;
     player._healthBar2 = bar;
-    player._healthText = text;
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "games/gate_run/skills/VJBoomerang.h"
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderBase.h"
 #include "framework/feedback/HapticsManager.h"
 #include "games/gate_run/enemies/VJEnemyBase.h"
 #include "games/gate_run/run/VJSkillConstants.h"
 
 namespace VJ {
 
-void VJBoomerang::OnTriggerEnter(Collider2D& other) {
+void VJBoomerang::OnTriggerEnter(ColliderBase& other) {
     if (!_enemyLayer.Contains(other.Object().Layer()) || !BoomerangConfig)
         return;
     VJEnemyBase* enemy = other.Object().GetInParents<VJEnemyBase>();

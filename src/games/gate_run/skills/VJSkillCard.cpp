@@ -42,8 +42,7 @@ void VJSkillCard::UpdateCooldown(float seconds) {
     if (!_isUnlocked)
         return;
     _fill->SetFillAmount(_fill->FillAmount() + seconds / SkillConfig->SkillCooldown);
-    _onCooldown = std::abs(_fill->FillAmount() - 1.f) > 1e-5f;
-    _canAfford = VJEnergyManager::Energy >= float(EnergyCost());
+    MeasureReadiness();
     RefreshUI();
 }
 
@@ -71,8 +70,15 @@ void VJSkillCard::Shine() {
     });
 }
 
+void VJSkillCard::MeasureReadiness() {
+    _onCooldown = std::abs(_fill->FillAmount() - 1.f) > 1e-5f;
+    _canAfford = VJEnergyManager::Energy >= float(EnergyCost());
+}
+
 void VJSkillCard::SetEnabled(bool on) {
     _enabled = on;
+    if (_isUnlocked)
+        MeasureReadiness();
     _button->SetInteractable(IsInteractable());
     _fill->SetColor(IsInteractable() ? Colors::White : Colors::Grey);
 }

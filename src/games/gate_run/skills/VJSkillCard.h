@@ -45,6 +45,8 @@ protected:
 
 private:
     void Shine();
+    /// Whether the cooldown has filled and the energy covers the cost, as they stand now.
+    void MeasureReadiness();
     bool IsInteractable() const { return _enabled && _canAfford && !_onCooldown; }
 
     Tween _shineTween;

@@ -31,7 +31,8 @@ void VJSkillConfig::SetUnlockNotified(bool notified) const {
 void VJSkillConfig::Fields(Record& record) {
     record.Required("SkillName", SkillName).Required("EnergyCost", EnergyCost).Required("SkillCooldown", SkillCooldown);
     record("Damage", Damage)("Icon", Icon)("SkillsMenuIcon", SkillsMenuIcon)("Explanation", Explanation);
-    record("StageToUnlock", StageToUnlock)("BaseDiamondCost", BaseDiamondCost)("ConstantDiamondCost", ConstantDiamondCost);
+    record("StageToUnlock", StageToUnlock)("BaseDiamondCost", BaseDiamondCost)("ConstantDiamondCost",
+                                                                               ConstantDiamondCost);
     record("BaseTokenCost", BaseTokenCost)("ConstantTokenCost", ConstantTokenCost);
     record.Check(IsSkill(SkillName), "SkillName must name a skill");
     record.Check(EnergyCost >= 0, "EnergyCost must not be negative");

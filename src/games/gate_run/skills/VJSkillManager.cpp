@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
 #include "engine/store/Store.h"
 #include "engine/tween/Tweens.h"
 #include "framework/feedback/HapticsManager.h"
@@ -85,8 +86,7 @@ void VJSkillManager::RecalculateSkillValues() {
 }
 
 void VJSkillManager::OnWake() {
-    if (Camera* camera = Camera::Main())
-        _mainCamera = camera->Object();
+    _mainCamera = Camera::Main();
 }
 
 void VJSkillManager::OnDestroy() {
@@ -248,7 +248,8 @@ void VJSkillManager::CastBoomerang(const VJSkillConfig& config) {
     boomerang.BoomerangConfig = &config;
     const Ref<Transform> flying = boomerang.Object();
     Sequence(boomerang)
-        .Append(MoveXTo(boomerang.Object(), boomerang.Object().Position().x + boomerang.Range, 0.7f).With(Ease::OutSine))
+        .Append(
+            MoveXTo(boomerang.Object(), boomerang.Object().Position().x + boomerang.Range, 0.7f).With(Ease::OutSine))
         .Append(MoveTo(boomerang.Object(), home, 1.f).With(Ease::InSine))
         .OnComplete([flying] { Destroy(flying); });
     SoundManager::PlayClip("Boomerang", {.volume = 0.5f});
@@ -282,7 +283,7 @@ void VJSkillManager::CastFreeze() {
 
 void VJSkillManager::ShakeCamera(float seconds, float strength) {
     if (_mainCamera)
-        ShakePosition(_mainCamera, strength, seconds, 10, 90.f);
+        CameraShake::Start(*_mainCamera, seconds, strength, 10, 90.f);
 }
 
 } // namespace VJ

@@ -4,6 +4,10 @@
 #include "framework/utils/OrderedHashSet.h"
 #include "games/gate_run/skills/VJSkillConfig.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace VJ {
 
 class VJBoomerang;
@@ -65,7 +69,7 @@ private:
     void CastFreeze();
     void ShakeCamera(float seconds, float strength);
 
-    Ref<Transform> _mainCamera;
+    Ref<Camera> _mainCamera;
 };
 
 } // namespace VJ

@@ -87,6 +87,7 @@ void AddLastingServices(SceneObject& root) {
     AddLanguageManager(root, Tables::ServiceSettings());
     AddAdManager(root, Tables::ServiceSettings());
     AddPurchaseWrapper(root, Tables::ServiceSettings());
+    AddSaveTroubleNotice(root, Translated("Notice.ProgressNotSaved"));
     if constexpr (KITBAG_DEVELOPMENT)
         Scenes::PersistentRoot().AddChild("DebugKey").Add<DebugKey>();
 }

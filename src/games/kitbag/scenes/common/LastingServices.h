@@ -5,7 +5,8 @@
 
 namespace Kitbag {
 
-/// The advert manager, the purchase wrapper and the language manager, which outlive the first scene. A later call
+/// The advert manager, the purchase wrapper, the language manager and the notice that progress cannot be saved,
+/// which outlive the first scene. A later call
 /// adds nothing, so a scene that tools launch directly may make it too.
 void AddLastingServices(SceneObject& root);
 
