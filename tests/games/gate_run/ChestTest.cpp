@@ -119,13 +119,20 @@ TEST_F(ChestTest, TheDrawFollowsTheGateThatLedIntoTheStage) {
     }
 }
 
-TEST_F(ChestTest, OnlyTheFirstTapOnTheShrinkingPanelGrantsAReward) {
+TEST_F(ChestTest, OnlyTheFirstTapOnTheOpenPanelGrantsAReward) {
     VJChestUI& ui = AddPanel();
     RunFrames();
     for (const Ref<VJChestUILine>& line : ui.UILines)
         line->Init(R::FlatGold, false);
+    int shown = 0;
+    VJChestUI::OnUIShown.Subscribe(nullptr, [&shown] { ++shown; });
     ui.Show();
+    RunFrames(3);
+    // A tap on the growing panel neither takes a reward nor cuts short the opening that the lesson waits for.
+    ui.SelectReward(0);
+    EXPECT_FALSE(ui.RewardSelected);
     RunSeconds(0.6f);
+    EXPECT_EQ(shown, 1);
 
     ui.SelectReward(1);
     RunFrames(3);

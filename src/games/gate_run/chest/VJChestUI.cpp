@@ -89,16 +89,20 @@ void VJChestUI::Show() {
     _screen->SetActive(true);
     _panel->Object().SetActive(true);
     const Ref<SceneObject> chest = _chest;
-    _scaleTween = ScaleTo(_panel, 1.f, OpenSeconds).From(0.f).With(Ease::OutBack).OwnedBy(this).OnComplete([chest] {
-        if (chest)
-            chest->SetActive(false);
-        OnUIShown.Raise();
-    });
+    _isOpen = false;
+    _scaleTween =
+        ScaleTo(_panel, 1.f, OpenSeconds).From(0.f).With(Ease::OutBack).OwnedBy(this).OnComplete([this, chest] {
+            if (chest)
+                chest->SetActive(false);
+            _isOpen = true;
+            OnUIShown.Raise();
+        });
 }
 
 void VJChestUI::SelectReward(int index) {
-    // The panel takes taps while it shrinks: without this each of them would grant another reward.
-    if (RewardSelected)
+    // The panel takes taps while it shrinks: without this each of them would grant another reward. A tap while it
+    // grows would cut short its opening, which the lesson waits for.
+    if (RewardSelected || !_isOpen)
         return;
     const Ref<SceneObject> screen = _screen;
     _scaleTween.Kill();

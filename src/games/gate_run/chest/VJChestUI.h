@@ -43,6 +43,7 @@ private:
     void InitSkillLines();
 
     Tween _scaleTween;
+    bool _isOpen = false;
 };
 
 } // namespace VJ

@@ -19,7 +19,7 @@ constexpr Vec2 BuyButtonSize{420.f, 170.f};
 constexpr int PopupOrder = 40;
 
 void AddResultPanel(RectTransform& room, VJChestGambleUI& gamble) {
-    RectTransform& screen = AddBox(room, "ChestResult");
+    RectTransform& screen = AddScreen(room, "ChestResult", PopupOrder);
     const PopupParts popup =
         AddPopup(screen, "Popup", {.title = "YOU GOT", .size = {980.f, 1000.f}}, Call(gamble, &VJChestGambleUI::Close));
     AddRays(popup.Body, "Rays", At(Anchor::Top, {0.f, -60.f}, Vec2(420.f)));
@@ -41,6 +41,7 @@ void AddBuyButton(RectTransform& row, std::string name, const char* title, Ref<B
 
 void AddSkillCard(SceneObject& grid, const VJSkillConfig& config, VJUISkillCardUpgradeUI& panel) {
     RectTransform& root = AddBox(grid, NameOf(config.SkillName) + "Card", Sized(SkillCardSize.x, SkillCardSize.y));
+    root.Add<InlineSprites>(std::vector<Sprite>{GameArt::Arrow});
     VJUISkillCard& card = root.Add<VJUISkillCard>();
     card.SkillConfig = &config;
     card._upgradeUI = panel;
@@ -71,9 +72,10 @@ void AddSkillCard(SceneObject& grid, const VJSkillConfig& config, VJUISkillCardU
 }
 
 VJUISkillCardUpgradeUI& AddUpgradePanel(RectTransform& menuCanvas) {
-    RectTransform& screen = AddBox(menuCanvas, "SkillUpgrade");
+    RectTransform& screen = AddScreen(menuCanvas, "SkillUpgrade", PopupOrder);
     VJUISkillCardUpgradeUI& panel = screen.Add<VJUISkillCardUpgradeUI>();
-    const PopupParts popup = AddPopup(screen, "Popup", {.title = "UPGRADE SKILL", .size = {900.f, 1180.f}},
+    screen.Add<InlineSprites>(std::vector<Sprite>{GameArt::Arrow});
+    const PopupParts popup = AddPopup(screen, "Popup", {.title = "UPGRADE SKILL", .size = {900.f, 1120.f}},
                                       Call(panel, &VJUISkillCardUpgradeUI::Close));
     RectTransform& body = popup.Body;
     panel._container = popup.Panel;

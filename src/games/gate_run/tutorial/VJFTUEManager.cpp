@@ -83,11 +83,14 @@ Routine VJFTUEManager::TeachBomb() {
 
 Routine VJFTUEManager::TeachChest() {
     _chestShown = false;
-    VJChestUI::OnUIShown.Subscribe(this, [this] { _chestShown = true; });
+    // The blocker goes up in the frame that the panel opens, before a tap can reach a line beside the lesson.
+    VJChestUI::OnUIShown.Subscribe(this, [this] {
+        _chestShown = true;
+        Pause(true);
+    });
     co_await Until([this] { return _chestShown; });
     VJChestUI::OnUIShown.Unsubscribe(this);
 
-    Pause(true);
     const VJChestUILine& line = *ChestUI->UILines[0];
     SceneObject& copy = Clone(line.Object(), GameCanvas);
     copy.SetPosition(line.Object().Position());

@@ -117,11 +117,12 @@ void GateRunPlayer::PlayRun(Run& run) {
     while (!IsEndShown()) {
         if (Time::PreciseNow() > deadline)
             Fail("a gate run stalls at stage {}", VJGameManager::StageIndex + 1);
+        run.Stages = std::max(run.Stages, VJGameManager::StageIndex + 1);
         Step();
         _hands.Wait(GlanceSeconds);
     }
-    run.Stages = VJGameManager::StageIndex + 1;
-    _hands.KeepTrying("leave the end screen", [this] { return !LeaveEndScreen() && InMenu(); });
+    const Ref<VJGameManager> ended = Game();
+    _hands.KeepTrying("leave the end screen", [this, ended] { return !LeaveEndScreen() && Game() && Game() != ended; });
 }
 
 bool GateRunPlayer::Step() {
@@ -174,17 +175,25 @@ bool GateRunPlayer::TakeOffer() {
 
 bool GateRunPlayer::PickGate() {
     const Ref<VJGameManager> game = Game();
-    if (!game || !game->GateManager || VJGateManager::AnyGatePicked)
-        return false;
-    Ref<VJGate> best;
-    for (const Ref<VJGate>& gate : game->GateManager->_gates)
-        if (gate && gate->IsReady && gate->Object().IsActive() &&
-            (!best || Appeal(gate->GateType()) > Appeal(best->GateType())))
-            best = gate;
     const Camera* camera = Camera::Main();
-    if (!best || !camera)
+    if (!game || !game->GateManager || !camera || VJGateManager::AnyGatePicked)
         return false;
-    _hands.TapAt(Vec2(camera->WorldToScreen(best->ClickPoint->Position())));
+    // A gate that stands partly beyond the edge is tapped where it can be seen.
+    const Rect view = camera->PixelRect();
+    Ref<VJGate> best;
+    Vec2 bestPoint{0.f};
+    for (const Ref<VJGate>& gate : game->GateManager->_gates) {
+        if (!gate || !gate->IsReady || !gate->Object().IsActive())
+            continue;
+        const Vec2 point(camera->WorldToScreen(gate->ClickPoint->Position()));
+        if (view.Contains(point) && (!best || Appeal(gate->GateType()) > Appeal(best->GateType()))) {
+            best = gate;
+            bestPoint = point;
+        }
+    }
+    if (!best)
+        return false;
+    _hands.TapAt(bestPoint);
     return true;
 }
 
@@ -252,7 +261,7 @@ void GateRunPlayer::UpgradeSkills() {
         const Ref<VJUISkillCardUpgradeUI> panel = target->_upgradeUI;
         while (panel->_upgradeButton->IsLive() && _hands.Tap(panel->_upgradeButton->Object()))
             _hands.Wait(GlanceSeconds);
-        _hands.TapButton("SkillUpgrade/Popup/Panel/Close");
+        _hands.TapButton("SkillUpgrade/Popup/Panel/CloseButton");
         _hands.Wait(PauseSeconds);
     }
 }
@@ -269,7 +278,7 @@ void GateRunPlayer::BuyChests() {
             if (!_hands.Tap(button->Object()))
                 break;
             _hands.Wait(PauseSeconds);
-            _hands.TapButton("ChestResult/Popup/Panel/Close");
+            _hands.TapButton("ChestResult/Popup/Panel/CloseButton");
             _hands.Wait(PauseSeconds);
         }
     }
