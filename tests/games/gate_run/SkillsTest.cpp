@@ -135,14 +135,14 @@ TEST_F(SkillsTest, TheFirstBloodlustTimerEndsAnOverlappingOne) {
 
 TEST_F(SkillsTest, SkillsWonInARunKeepTheirCardsAcrossStagesAndTheCheapestComesFirst) {
     Game().SkillManager->AcquireSkill(Skill(VJChestReward::Shockwave));
-    Game().SkillManager->AcquireSkill(Skill(VJChestReward::PushHammer));
+    Game().SkillManager->AcquireSkill(Skill(VJChestReward::LightningBolt));
     VJGameManager::HasRunStarted = true;
     Scenes::Load(VJGameManager::ScenePath);
     RunFrames(2);
     const auto& cards = Game().SkillManager->_skillCards;
     ASSERT_EQ(VJSkillManager::PlayerSkills->Count(), 2);
     EXPECT_EQ(cards[0]->SkillConfig->SkillName, VJChestReward::Shockwave);
-    EXPECT_EQ(cards[1]->SkillConfig->SkillName, VJChestReward::PushHammer);
+    EXPECT_EQ(cards[1]->SkillConfig->SkillName, VJChestReward::LightningBolt);
     EXPECT_LT(cards[1]->Object().SiblingIndex(), cards[0]->Object().SiblingIndex());
     EXPECT_EQ(cards[2]->EnergyCost(), VJSkillCard::UnaffordableCost);
 }
