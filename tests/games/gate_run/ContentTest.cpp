@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "games/gate_run/enemies/VJEnemyTable.h"
 #include "games/gate_run/run/VJLevelConfig.h"
+#include "games/gate_run/skills/VJSkillCard.h"
 #include "games/gate_run/skills/VJSkillConfig.h"
 
 namespace VJ {
@@ -71,6 +72,16 @@ TEST_F(ContentTest, TheFirstEnemyAppearsAsTheEnergyReachesTwo) {
     ASSERT_TRUE(RunUntil([] { return !Enemies().empty(); }, 5.f));
     EXPECT_NEAR(Scenes::SecondsSinceLoad(), 2.f, 0.1f);
     EXPECT_LT(Enemies().front()->Object().Position().x, 5.4f) << "on screen";
+}
+
+TEST_F(ContentTest, TheTutorialsBombHitsTheFirstEnemy) {
+    EnterStage();
+    ASSERT_TRUE(RunUntil([] { return !Enemies().empty(); }, 5.f));
+    Hero().StopAttacking();
+    VJEnemyBase& first = *Enemies().front();
+    Game().SkillManager->_defaultSkillCard->CastSkill();
+    RunSeconds(2.f);
+    EXPECT_TRUE(first.IsDead() || first.CurrentHealth < first.MaxHealth);
 }
 
 TEST_F(ContentTest, ThrowsLandEvenDuringBloodlust) {
