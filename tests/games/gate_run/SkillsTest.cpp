@@ -99,7 +99,10 @@ TEST_F(SkillsTest, LightningWithoutATargetStillCostsItsEnergy) {
 TEST_F(SkillsTest, TheBombLandsAtTheEnemiesDepth) {
     VJEnemyBase& enemy = Spawn();
     enemy.Dispose();
-    enemy.Object().SetPosition(Hero().BombTarget->Position() + Vec3(2.5f, 0.3f, 0.f));
+    // Where the bomb ends its roll, in the lane where the enemy walks.
+    Vec3 lane = enemy.Object().Position();
+    lane.x = Hero().BombTarget->Position().x + 2.5f;
+    enemy.Object().SetPosition(lane);
     Game().SkillManager->CastSkill(VJSkillTable::Get().DefaultSkill);
     RunSeconds(2.f);
     EXPECT_LT(enemy.CurrentHealth, enemy.MaxHealth);
