@@ -172,6 +172,9 @@ Routine VJSkillManager::Shockwave(float damage) {
     ShakeCamera(0.5f, 0.5f);
     SoundManager::PlayClip("Shockwave", {.volume = 0.5f});
     HapticsManager::PlayHaptic(HapticPreset::MediumImpact);
+    // A hero who died in the air, or a stage decided meanwhile, leaves the cards off.
+    if (hero.IsDead() || Manager().HasStageEnded())
+        co_return;
     SetCardsEnabled(true);
     hero.StartAttackSequence();
 }
