@@ -28,8 +28,7 @@ void VJChest::Open() {
     // The gate's picture leaves the top bar and drops into the chest, which opens as it lands.
     const Camera* camera = _mainCamera ? _mainCamera.Get() : Camera::Main();
     const Vec2 chestPoint(camera->WorldToScreen(Object().Position()));
-    SceneObject& copy = Clone(_topBarGateImage->Object(), _gameCanvas);
-    copy.SetPosition(_topBarGateImage->Object().Position());
+    SceneObject& copy = Clone(_topBarGateImage->Object(), _gameCanvas, ClonePlace::SameWorld);
     _topBarGateImage->SetAlpha(0.f);
     const float seconds = VJGateManager::LastGateType == VJGateType::None ? 0.f : FlightSeconds;
     const Ref<RectTransform> picture = *copy.AsRect();

@@ -213,8 +213,7 @@ void VJChestUILine::SendIcon() {
         return;
     // On an overlay canvas a position is a pixel, so the hero's screen point is where the icon goes.
     const Vec2 target(camera->WorldToScreen(game->Player->Torso->Position()));
-    SceneObject& copy = Clone(Icon->Object(), _gameCanvas);
-    copy.SetPosition(Icon->Object().Position());
+    SceneObject& copy = Clone(Icon->Object(), _gameCanvas, ClonePlace::SameWorld);
     const Ref<SceneObject> flying = copy;
     const Ref<VJPlayer> player = game->Player;
     const std::string sound = _soundName;

@@ -12,15 +12,10 @@ constexpr std::string_view LoadingWord = "LOADING...";
 
 Tween VJLoadingScreen::Load() {
     Object().SetActive(true);
-    const Ref<Label> text = LoadingText;
     const Ref<SceneObject> screen = Object();
-    const auto type = [text](float letters) {
-        if (text)
-            text->SetText(std::string(LoadingWord.substr(0, std::size_t(letters))));
-    };
     // A sequence, so that the caller's completion comes on top of the hiding.
     return Sequence(this)
-        .Append(ValueTo(this, 0.f, float(LoadingWord.size()), LoadTime, type).With(Ease::Linear))
+        .Append(TypeText(LoadingText, std::string(LoadingWord), LoadTime).With(Ease::Linear))
         .Call([screen] {
             if (screen)
                 screen->SetActive(false);

@@ -64,8 +64,7 @@ Routine VJFTUEManager::Play() {
 Routine VJFTUEManager::TeachBomb() {
     co_await Until([] { return VJEnergyManager::Energy >= BombEnergy; });
     Pause(true);
-    SceneObject& copy = Clone(BombCard->Object(), GameCanvas);
-    copy.SetPosition(BombCard->Object().Position());
+    SceneObject& copy = Clone(BombCard->Object(), GameCanvas, ClonePlace::SameWorld);
     // The copy only takes the tap: its own action would cast a second bomb. The real card casts below, once.
     Button& button = *copy.GetInChildren<Button>();
     button.ClickAction = {};
@@ -92,8 +91,7 @@ Routine VJFTUEManager::TeachChest() {
     VJChestUI::OnUIShown.Unsubscribe(this);
 
     const VJChestUILine& line = *ChestUI->UILines[0];
-    SceneObject& copy = Clone(line.Object(), GameCanvas);
-    copy.SetPosition(line.Object().Position());
+    SceneObject& copy = Clone(line.Object(), GameCanvas, ClonePlace::SameWorld);
     // The copy keeps the line's action, which takes reward 0.
     Button& button = *copy.GetInChildren<Button>();
     _clicked = false;

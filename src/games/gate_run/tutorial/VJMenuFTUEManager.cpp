@@ -19,9 +19,7 @@ void Dismiss(Ref<RQFTUEHand> hand) {
 
 /// A copy over the blocker, in the same place.
 SceneObject& CopyAbove(const SceneObject& original, ObjectRef canvas) {
-    SceneObject& copy = Clone(original, canvas);
-    copy.SetPosition(original.Position());
-    return copy;
+    return Clone(original, canvas, ClonePlace::SameWorld);
 }
 
 } // namespace
@@ -40,6 +38,8 @@ Routine VJMenuFTUEManager::Play() {
     LoadingScreen->LoadTime = 0.f;
     SettingsButton->SetInteractable(false);
     FTUEClickBlocker->SetActive(true);
+    // The cards stand in their row only once the first frame has been laid out.
+    co_await NextFrame();
     for (const Ref<VJInGameUpgradeCard>& card :
          {EnergyGenCard, EnergyGenCard, AttackCard, AttackCard, HealthCard, HealthCard})
         co_await TeachCard(card);
