@@ -11,7 +11,8 @@ using Keys = std::vector<std::string_view>;
 
 const Keys Levels{"QX_DamageIncrease-Level", "QX_BaseHPIncrease-Level", "QX_Knife-LoadoutLevel",
                   "QX_Knife-UpgradeWithDiamondCount"};
-const Keys Amounts{"QX_PlayerGold", "QX_PlayerDiamond", "QX_PlayerUpgradeToken", "QX_CurrentEnergy"};
+const Keys Amounts{"QX_PlayerGold", "QX_PlayerDiamond", "QX_PlayerUpgradeToken", "QX_CurrentEnergy",
+                   "QX_DiamondsSpentSinceSave"};
 const Keys Counts{"QX_0-AttemptCount",         "QX_ClaimedChestCount",    "QX_EnergyRV_UsedCount",
                   "QX_Freebies.DayStampUtc",   "QX_FreebiesClaimedToday", "QX_GrasslandBestScore",
                   "QX_Knife-KillCount",        "QX_LoadoutUpgradeCount",  "QX_UniqueBuyIndex",
@@ -26,14 +27,16 @@ const Keys Dates{"QX_EnergyPack_LastGrantDateLocal",
                  "timed_offer_LimitedTime",
                  "drune-first-login",
                  "drune-prepopup-show-date"};
-const Keys Records{"QX_SaveData", "QX_skill-tree-purchases", "DruneEquipableItemInventoryState", "drune-shop-data"};
+const Keys Records{"QX_SaveData", "QX_skill-tree-purchases", "DruneEquipableItemInventoryState", "drune-shop-data",
+                   "QX_PromisedEndRewards"};
 const Keys Names{"QX_LanguageSelection", "Language", "QX_UserID", "drune-custom-guid", "Daily_CachedOffers"};
 
 constexpr std::string_view RecordsAreRefused = R"(
     expect log "warning: The saved run cannot be read"
     expect log "warning: The talent purchases are unreadable"
     expect log "warning: [Equipment] The stored equipment is unreadable"
-    expect log "warning: [Shop] The transaction log cannot be read")";
+    expect log "warning: [Shop] The transaction log cannot be read"
+    expect log "warning: The promised rewards cannot be read")";
 
 struct Damage {
     std::string Name;

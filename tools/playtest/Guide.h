@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/host/GameDefinition.h"
+#include "playtest/Target.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,11 @@ struct Guide {
     /// A few sensible moves, which `monkey` makes now and then where chance alone gets nowhere; false when there was
     /// nothing sensible to do. May be empty.
     std::function<bool(Stage&)> SensibleMoves;
+    /// Whether a moment at which a player may well press pause has come since the last call: a fall, a victory, a
+    /// chest, a purchase. May be empty.
+    std::function<bool()> PauseMoment;
+    /// The button that pauses, when one is on screen. May be empty.
+    std::function<std::optional<Target>()> PauseButton;
 
     bool Owns(std::string_view scene) const;
 };

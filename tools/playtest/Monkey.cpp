@@ -1,10 +1,12 @@
 #include "playtest/Monkey.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "playtest/Sight.h"
 
 #include <cstring>
+#include <functional>
 
 namespace Playtest {
 
@@ -13,6 +15,9 @@ namespace {
 constexpr float LongestIdleSeconds = 0.4f;
 constexpr float LongestPauseSeconds = 900.f;
 constexpr int MinutesInADay = 24 * 60;
+constexpr float LongestHoldSeconds = 3.f;
+/// Game time. Even a paused game changes what it shows within this, once a few buttons have been pressed.
+constexpr double LockSeconds = 180.0;
 
 /// The game clamps what it stores, so spending more than there is shows only in the log.
 bool IsOverdraft(const std::string& line) {
@@ -34,6 +39,18 @@ void FailOnOverdraft(const Stage& stage) {
             Fail("the game spent more than the player had: {}", line);
 }
 
+/// What a player would notice changing: the scene, the texts, the buttons that can be pressed, and the store.
+std::size_t LookOf(Stage& stage) {
+    std::string look = Scenes::CurrentPath();
+    for (const Sight::Text& text : Sight::Texts())
+        look += '\n' + text.Shown;
+    for (const Button* button : Ui::LiveButtons())
+        look += '\n' + button->Object().Path();
+    for (const auto& [key, value] : stage.StoredValues())
+        std::visit([&](const auto& stored) { look += fmt::format("\n{}={}", key, stored); }, value);
+    return std::hash<std::string>{}(look);
+}
+
 } // namespace
 
 void Monkey::Play(double seconds) {
@@ -42,10 +59,12 @@ void Monkey::Play(double seconds) {
         _stage.Pointer.Release();
     // Counted in frames, since pauses make real time leap.
     const double lastFrame = Time::FrameCount() + seconds / Time::FrameStep;
+    _lastChangeFrame = Time::FrameCount();
     while (Time::FrameCount() < lastFrame) {
         Act();
-        _stage.Wait(_chance.Range(0.f, LongestIdleSeconds));
+        Idle(_chance.Range(0.f, LongestIdleSeconds));
         FailOnNegativeAmount(_stage);
+        WatchForLock();
     }
     FailOnOverdraft(_stage);
 }
@@ -60,12 +79,44 @@ void Monkey::Act() {
         DoubleTap();
     else if (roll < 86)
         Drag();
-    else if (roll < 96)
+    else if (roll < 94)
         Fight();
+    else if (roll < 96)
+        HoldPause();
     else if (roll < 98)
         _stage.Background(_chance.Range(0.f, LongestPauseSeconds));
     else
         JumpClock();
+}
+
+void Monkey::Idle(double seconds) {
+    const std::function<bool()>& moment = _stage.Playing->PauseMoment;
+    if (!moment)
+        return _stage.Wait(seconds);
+    if (_stage.WaitUntil(moment, seconds))
+        if (const std::optional<Target> pause = PauseButton())
+            _stage.Pointer.Tap(*pause);
+}
+
+void Monkey::HoldPause() {
+    const std::optional<Target> pause = PauseButton();
+    if (!pause || !_stage.Playing->PauseMoment)
+        return Drag();
+    _stage.Pointer.Press(*pause);
+    _stage.WaitUntil(_stage.Playing->PauseMoment, _chance.Range(0.f, LongestHoldSeconds));
+    _stage.Pointer.Release();
+}
+
+std::optional<Target> Monkey::PauseButton() const {
+    return _stage.Playing->PauseButton ? _stage.Playing->PauseButton() : std::nullopt;
+}
+
+void Monkey::WatchForLock() {
+    const std::size_t look = LookOf(_stage);
+    if (std::exchange(_lastLook, look) != look)
+        _lastChangeFrame = Time::FrameCount();
+    else if (double(Time::FrameCount() - _lastChangeFrame) * Time::FrameStep > LockSeconds)
+        Fail("the game is locked: nothing has changed for {} s of play", LockSeconds);
 }
 
 void Monkey::DoubleTap() {

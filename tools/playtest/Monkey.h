@@ -5,6 +5,8 @@
 namespace Playtest {
 
 /// Plays without sense: taps, double taps, drags, pauses and clock jumps, mostly on things that react. It uses no keys.
+/// At the moments that the game names it presses pause, and it fails when nothing on screen or in the store has changed
+/// for a long time, which is a lock.
 class Monkey {
 public:
     explicit Monkey(Stage& stage) : _stage(stage), _chance(stage.Chance) {}
@@ -13,6 +15,12 @@ public:
 
 private:
     void Act();
+    /// Presses pause once a moment comes meanwhile.
+    void Idle(double seconds);
+    /// Holds a finger on pause, and lifts it once a moment has come or the time is up.
+    void HoldPause();
+    std::optional<Target> PauseButton() const;
+    void WatchForLock();
     void DoubleTap();
     void Drag();
     void JumpClock();
@@ -23,6 +31,8 @@ private:
 
     Stage& _stage;
     RandomGenerator& _chance;
+    std::size_t _lastLook = 0;
+    int _lastChangeFrame = 0;
 };
 
 } // namespace Playtest

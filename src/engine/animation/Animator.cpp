@@ -144,12 +144,13 @@ void Animator::RaiseEvents(double from, double to) {
 
 void Animator::Raise(const AnimationEvent& event) {
     OnEvent.Raise(event);
-    std::vector<AnimationEventReceiver*> receivers;
-    for (const auto& component : Object().Components())
-        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get()); receiver && component->IsRunning())
-            receivers.push_back(receiver);
-    for (AnimationEventReceiver* receiver : receivers)
-        Guarded([receiver, &event] { receiver->OnAnimationEvent(event); });
+    // Components leave only at the end of the frame, so the places stay; one added meanwhile waits for the next event.
+    const auto& components = Object().Components();
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        Component* component = components[i].get();
+        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component); receiver && component->IsRunning())
+            Guarded([receiver, &event] { receiver->OnAnimationEvent(event); });
+    }
 }
 
 } // namespace Engine

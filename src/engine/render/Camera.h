@@ -28,6 +28,8 @@ public:
     float OrthographicSize = 24.f;
     /// An orthographic view that would be narrower than this, in world units, is zoomed out to it.
     float MinWidth = 0.f;
+    /// Added to the object's position, in world units, without moving the object: `CameraShake` owns it.
+    Vec3 Offset{0.f};
     /// Vertical, in degrees.
     float FieldOfView = 60.f;
     /// Where rays begin, and where meshes are cut off in front.
@@ -41,8 +43,6 @@ public:
     Rect Viewport{Vec2(0.f), Vec2(1.f)};
     /// When the viewport is narrower than this width over height, the view gets bars above and below.
     float MinAspect = 0.f;
-    /// Added to the object's position, in world units, without moving the object: `CameraShake` owns it.
-    Vec3 Offset{0.f};
     /// Higher depths draw later, over lower ones.
     int Depth = 0;
     /// The layers of the objects that this camera shows.

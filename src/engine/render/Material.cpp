@@ -78,9 +78,9 @@ void Material::UpdateEffects() {
                 .Grey = GetFloat("_GreyscaleBlend"),
                 .Shine = IsKeywordEnabled("SHINE_ON") ? GetFloat("_ShineLocation") : 0.f,
                 .IsAdditive = IsKeywordEnabled("ADDITIVE_ON"),
+                .Offset = TextureOffset(),
                 .ClipTop = Clamp01(GetFloat("_ClipUvUp")),
                 .ScrollSpeed = GetFloat("_TextureScrollXSpeed"),
-                .Offset = TextureOffset(),
                 .Emission =
                     IsKeywordEnabled("_EMISSION") && GetFloat("_UseEmission") != 0.f && HasProperty("_EmissionColor")
                         ? GetColor("_EmissionColor")

@@ -19,10 +19,10 @@ struct Effects {
     /// Where a bright band crosses the sprite, from 0 to 1; beyond those it is out of sight.
     float Shine = 0.f;
     bool IsAdditive = false;
-    float ClipTop = 0.f;
-    float ScrollSpeed = 0.f;
     /// How far the pattern is shifted, in sprite sizes.
     Vec2 Offset{0.f};
+    float ClipTop = 0.f;
+    float ScrollSpeed = 0.f;
     /// Light of a mesh's own.
     Color Emission = Colors::Black;
 };

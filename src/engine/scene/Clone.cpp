@@ -53,25 +53,6 @@ bool CloneMap::IsInside(const Tracked& original) const {
     return _copies.contains(component ? static_cast<const Tracked*>(&component->Object()) : &original);
 }
 
-WiredAction::WiredAction(Action action) {
-    if (const WiredAction* aimed = action.target<WiredAction>())
-        *this = *aimed;
-    else
-        _plain = std::move(action);
-}
-
-void WiredAction::operator()() const {
-    if (_plain)
-        _plain();
-    else if (Tracked* target = _target.Get(); target && _call)
-        _call(*target);
-}
-
-void WiredAction::Rewire(const CloneMap& map) {
-    if (Tracked* target = _target.Get(); target && map.IsInside(*target))
-        _target = map.CopyOf(*target);
-}
-
 SceneObject& Clone(const SceneObject& original, ObjectRef parent, ClonePlace place) {
     SceneObject* copy = nullptr;
     BuildTree([&] {

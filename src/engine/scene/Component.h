@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/WiredAction.h"
 
 namespace Engine {
 
@@ -76,42 +77,6 @@ private:
 /// time have passed. Nothing happens when it is gone already.
 void Destroy(Ref<Transform> object, float delay = 0.f);
 void DestroyComponent(Ref<Component> component, float delay = 0.f);
-
-/// What a scene wires to a control: a method of a component or object, called for as long as that lives, or a plain
-/// function. Cloning a subtree aims a method of something inside it at the copy, and at nothing when that did not opt
-/// in to cloning, so that a copy never acts on its original; a plain function is copied as it stands.
-class WiredAction {
-public:
-    WiredAction() = default;
-    /// Keeps the aim of an action that `Call` made.
-    WiredAction(Action action);
-    template <class Function>
-    requires std::invocable<Function&> &&
-        (!std::is_same_v<std::decay_t<Function>, WiredAction>)WiredAction(Function function)
-        : WiredAction(Action(std::move(function))) {}
-
-    template <class T, class Method, class... Args>
-    static WiredAction To(T& object, Method method, Args... args) {
-        WiredAction action;
-        action._target = Ref<Tracked>(&dynamic_cast<Tracked&>(object));
-        action._call = [method, args...](Tracked& target) {
-            if (T* aimed = dynamic_cast<T*>(&target))
-                (aimed->*method)(args...);
-        };
-        return action;
-    }
-
-    explicit operator bool() const { return _call || _plain; }
-    void operator()() const;
-    /// Null for a plain function.
-    Tracked* Target() const { return _target.Get(); }
-    void Rewire(const CloneMap& map);
-
-private:
-    Ref<Tracked> _target;
-    std::function<void(Tracked&)> _call;
-    Action _plain;
-};
 
 /// A click action or callback that calls the method for as long as its object lives.
 template <class T, class Method, class... Args>

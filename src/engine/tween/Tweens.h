@@ -53,7 +53,7 @@ Tween ShakePosition(ObjectRef target, float strength, float seconds, int vibrato
 Tween ShakeScale(ObjectRef target, float strength, float seconds, int vibrato = 10, float randomness = 90.f);
 Tween ShakeRotation(ObjectRef target, Vec3 degrees, float seconds, int vibrato = 10, float randomness = 90.f);
 /// A shake of an offset that rests at zero, handed to `apply`, so that shakes which overlap can be added up. It dies
-/// with `subject` too, and `KillTweens` on it reaches it.
+/// with its owner, and `KillTweens` on `subject` reaches it.
 Tween ShakeOffset(const Tracked* owner, ObjectRef subject, Vec3 strength, float seconds, int vibrato, float randomness,
                   std::function<void(Vec3)> apply);
 

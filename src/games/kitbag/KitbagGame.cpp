@@ -12,9 +12,11 @@
 #include "games/kitbag/config/BagConfig.h"
 #include "games/kitbag/config/BattlefieldConfig.h"
 #include "games/kitbag/config/Tables.h"
+#include "games/kitbag/economy/PromisedRewards.h"
 #include "games/kitbag/equipment/EquipmentTables.h"
 #include "games/kitbag/loader/ConsentPopup.h"
 #include "games/kitbag/loadout/QXShopLoadoutPackConfig.h"
+#include "games/kitbag/run/QXSaveManager.h"
 #include "games/kitbag/run/ReviveConfig.h"
 #include "games/kitbag/scenes/battle/BattleScene.h"
 #include "games/kitbag/scenes/loader/LoaderScene.h"
@@ -48,6 +50,13 @@ void Register() {
     Scenes::Register(ScenePaths::GridBuilder, BuildGridBuilderScene);
 }
 
+/// What the last process promised or took and could not deliver is settled before anything is shown.
+void StartProcess() {
+    Prefs::CheckBuildSignature();
+    PromisedRewards::PayOwed();
+    QXSaveManager::RefundSpendingBeyondSave();
+}
+
 } // namespace
 
 GameDefinition Game() {
@@ -55,7 +64,7 @@ GameDefinition Game() {
             .DataFolderName = "Kitbag",
             .Icon = "kitbag/art/menu/window-icon",
             .Register = Register,
-            .OnProcessStart = Prefs::CheckBuildSignature,
+            .OnProcessStart = StartProcess,
             .FirstScene = ScenePaths::Loader};
 }
 

@@ -56,6 +56,16 @@ Routine ReadAtTheEndOfTheFrame(Ref<SceneObject> item, std::string& seen) {
     seen += item ? " " + item->Name() + " at the end" : " gone at the end";
 }
 
+/// Moves one unit a frame until a kill ends the transfer, its owner and the inventory at once.
+Routine Transfer(Probe& owner, Ref<SceneObject> inventory, std::string& seen) {
+    for (int unit = 1;; ++unit) {
+        co_await NextFrame();
+        if (unit == 2)
+            Destroy(inventory), Destroy(owner.Object());
+        seen += fmt::format("{} into {}, ", unit, inventory->Name());
+    }
+}
+
 TEST_F(LifecycleTest, ASceneWakesWiredAndInOrderAndHiddenObjectsWait) {
     Scenes::Register("Scene", [](SceneObject& root) {
         BuildPair(root);
@@ -126,6 +136,13 @@ TEST_F(LifecycleTest, WhatATickDestroysStaysReadableUntilTheFramesEndEvenTheRunn
     EXPECT_EQ(TakeTrace(), "runner.off runner.end ");
     EXPECT_TRUE(!runnerRef && !item);
     EXPECT_EQ(ticks, 1);
+
+    Probe& carrier = NewObject("Carrier").Add<Probe>("carrier");
+    const Ref<SceneObject> chest = NewObject("Chest");
+    carrier.StartRoutine(Transfer(carrier, chest, seen = ""));
+    RunFrames(4);
+    EXPECT_EQ(seen, "1 into Chest, 2 into Chest, ");
+    EXPECT_FALSE(chest);
 }
 
 TEST_F(LifecycleTest, AHeldSceneReplacesTheOldOneOnlyWhenActivated) {

@@ -1,10 +1,18 @@
 #include "playtest/guides/KitbagGuide.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "games/kitbag/KitbagGame.h"
 #include "games/kitbag/bag/QXInputManager.h"
+#include "games/kitbag/economy/QXCurrencyManager.h"
+#include "games/kitbag/economy/QXIAPWrapper.h"
+#include "games/kitbag/menu/QXSmallChestUI.h"
+#include "games/kitbag/run/QXEndUI.h"
 #include "games/kitbag/run/QXGameManager.h"
+#include "games/kitbag/run/QXReviveManager.h"
+#include "games/kitbag/settings/SettingsUI.h"
 #include "games/kitbag/tutorial/QXFTUEManager.h"
+#include "playtest/Sight.h"
 #include "playtest/autoplay/Autoplay.h"
 #include "playtest/autoplay/Packer.h"
 
@@ -32,13 +40,52 @@ bool Fight(Stage& stage) {
     return true;
 }
 
+/// What a moment changes. A player may press pause just then: the game must not lock, whatever opens at that frame.
+struct Moments {
+    bool CastleDown = false;
+    bool EndShown = false;
+    int Chests = 0;
+    bool PurchasePending = false;
+    int Diamonds = 0;
+
+    static Moments Now() {
+        const Ref<QXGameManager> game = QXGameManager::Instance();
+        return {.CastleDown = game && game->ReviveManager->RevivePopupWaitingResult(),
+                .EndShown = game && game->_endUI->Object().IsActive(),
+                .Chests = QXSmallChestUI::ClaimedChestCount(),
+                .PurchasePending = QXIAPWrapper::IsAlive() && QXIAPWrapper::Instance()->IsPurchasePending(),
+                .Diamonds = QXCurrencyManager::Diamond()};
+    }
+
+    /// A fall, a victory or a defeat, a chest, and a purchase as it begins, ends or is paid for in diamonds.
+    bool Follows(const Moments& before) const {
+        return (CastleDown && !before.CastleDown) || (EndShown && !before.EndShown) || Chests > before.Chests ||
+               PurchasePending != before.PurchasePending || Diamonds < before.Diamonds;
+    }
+};
+
+bool PauseMoment() {
+    static Moments last = Moments::Now();
+    const Moments now = Moments::Now();
+    return now.Follows(std::exchange(last, now));
+}
+
+std::optional<Target> PauseButton() {
+    const SettingsUI* settings = Scenes::Find<SettingsUI>();
+    if (!settings || !settings->_settingsButton || !Sight::TouchPoint(settings->_settingsButton->Object()))
+        return std::nullopt;
+    return Target::Of(settings->_settingsButton->Object());
+}
+
 } // namespace
 
 Guide KitbagGuide() {
     return {.Game = Kitbag::Game(),
             .ScenePrefixes = {"__QX/", "GameLoader/"},
             .Autoplay = Autoplay,
-            .SensibleMoves = Fight};
+            .SensibleMoves = Fight,
+            .PauseMoment = PauseMoment,
+            .PauseButton = PauseButton};
 }
 
 } // namespace Playtest

@@ -13,6 +13,7 @@
 #include "games/kitbag/language/QXDynamicTranslator.h"
 #include "games/kitbag/run/QXDifficultyManager.h"
 #include "games/kitbag/run/QXGameManager.h"
+#include "games/kitbag/run/QXSaveManager.h"
 #include "games/kitbag/shop/QXDiamondPurchasePopup.h"
 #include "games/kitbag/tutorial/QXFTUEManager.h"
 
@@ -55,6 +56,7 @@ void PayInGold(QXDifficultyManager& difficulty) {
 void PayInDiamonds(QXDifficultyManager& difficulty) {
     const int cost = DiamondCost();
     Spend(QXCurrencyType::Diamond, cost);
+    QXSaveManager::NoteSpendingBeyondSave(cost);
     ++QXBuyButton::DiamondSummonCountThisWave;
     difficulty.SetHardCurrencyUsedOnWave(difficulty.HardCurrencyUsedOnWave() + cost);
 }

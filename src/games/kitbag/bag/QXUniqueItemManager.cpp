@@ -9,6 +9,7 @@
 #include "games/kitbag/bag/QXUniqueItemButton.h"
 #include "games/kitbag/bag/QXUniqueItemPopupChoice.h"
 #include "games/kitbag/config/QXWaveConfig.h"
+#include "games/kitbag/run/PopupMotion.h"
 #include "games/kitbag/run/QXGameManager.h"
 #include "publisher/Services.h"
 
@@ -63,8 +64,7 @@ void QXUniqueItemManager::SetOpen(bool isOpen) {
     _backgroundBlocker->Object().SetActive(isOpen);
     QXInputManager::Disabled = isOpen;
     _popupTween.Kill();
-    _popupTween = isOpen ? ScaleTo(_popup, 1.f, PopupSeconds).From(0.f).With(Ease::OutBack)
-                         : ScaleTo(_popup, 0.f, PopupSeconds).With(Ease::Linear);
+    _popupTween = isOpen ? GrowIn(_popup, PopupSeconds) : ShrinkAway(_popup, PopupSeconds);
     Game().BottomBoard->BoardVisual->SetEnabled(!isOpen);
     Game().PanCameraDown(isOpen);
 }

@@ -25,6 +25,7 @@ public:
     /// The callback runs once, in a later frame, perhaps after its scene has gone. While another purchase is pending
     /// it never runs.
     void BuyProduct(const std::string& productId, PurchaseCallback purchaseCallback);
+    bool IsPurchasePending() const { return _purchasePending; }
     std::string GetLocalCurrency();
 
     bool OnPurchaseComplete(const Publisher::ProductReceivedInfo& product, Publisher::PurchaseValidation) override;

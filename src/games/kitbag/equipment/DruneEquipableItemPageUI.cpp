@@ -4,6 +4,7 @@
 #include "framework/utils/TransformExtensions.h"
 #include "games/kitbag/equipment/DruneEquipableItemManager.h"
 #include "games/kitbag/menu/QXMainMenuContent.h"
+#include "games/kitbag/run/PopupMotion.h"
 
 namespace Kitbag {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 using Context = DruneEquipableItem::Context;
 using Entry = DruneEquipableItemInventoryEntry;
 
-constexpr float PopSeconds = 0.2f;
 constexpr float PopInterval = 0.05f;
 constexpr float PromptSeconds = 1.f;
 
@@ -115,7 +115,8 @@ void DruneEquipableItemPageUI::ShowEquippedPrompt() {
     _equippedPromptSequence = Sequence(this)
                                   .Append(ScaleTo(EquippedPrompt, 1.f, PopSeconds).From(0.f).With(Ease::OutBack))
                                   .Wait(PromptSeconds)
-                                  .Append(ScaleTo(EquippedPrompt, 0.f, PopSeconds).With(Ease::Linear));
+                                  .Append(ScaleTo(EquippedPrompt, 0.f, PopSeconds).With(Ease::Linear))
+                                  .RealTime();
 }
 
 void DruneEquipableItemPageUI::FlyCopy(const DruneEquipableItem& card, const Transform& target, Action onArrival) {
@@ -194,7 +195,7 @@ void DruneEquipableItemPageUI::ScaleDownAllChildren(const Transform& parent) {
 void DruneEquipableItemPageUI::TweenAllChildren(const Transform& parent) {
     for (int i = 0; i < parent.ChildCount(); ++i) {
         KillTweens(parent.Child(i));
-        ScaleTo(parent.Child(i), 1.f, PopSeconds).From(0.f).With(Ease::OutBack).Delay(float(i) * PopInterval);
+        GrowIn(parent.Child(i), PopSeconds).Delay(float(i) * PopInterval);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "games/kitbag/language/QXDynamicTranslator.h"
 #include "games/kitbag/language/TranslatedOr.h"
 #include "games/kitbag/menu/QXMainMenu.h"
+#include "games/kitbag/run/PopupMotion.h"
 
 namespace Kitbag {
 namespace {
@@ -51,7 +52,7 @@ void DruneEquipmentDetailsPopupUI::OpenPopup(bool isEquipped, const DruneEquipab
     if (forUpgrade)
         CountUp();
     else
-        _scaleTween = ScaleTo(_content, 1.f, ScaleSeconds).From(0.f).With(Ease::OutBack);
+        _scaleTween = GrowIn(_content, ScaleSeconds);
     SoundManager::PlayClip("Settings");
     OnPopupOpened.Raise();
 }
@@ -59,9 +60,7 @@ void DruneEquipmentDetailsPopupUI::OpenPopup(bool isEquipped, const DruneEquipab
 void DruneEquipmentDetailsPopupUI::ClosePopup() {
     _isOpen = false;
     _scaleTween.Kill();
-    _scaleTween = ScaleTo(_content, 0.f, ScaleSeconds)
-                      .With(Ease::Linear)
-                      .OnComplete(Call(Object(), &SceneObject::SetActive, false));
+    _scaleTween = ShrinkAway(_content, ScaleSeconds).OnComplete(Call(Object(), &SceneObject::SetActive, false));
     OnPopupClosed.Raise();
 }
 

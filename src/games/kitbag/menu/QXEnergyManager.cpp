@@ -87,6 +87,8 @@ void QXEnergyManager::AddEnergy(int amount) {
         return;
     _reserve.Add(amount);
     RefreshWorldSelector();
+    // At once: the counter and the refill buttons must not show the energy as it was until the next tick.
+    UpdateAllUI();
 }
 
 void QXEnergyManager::EnsureDailyEnergyPackGrant() {
@@ -148,7 +150,7 @@ void QXEnergyManager::UpdateRefillButtons() {
 void QXEnergyManager::OpenEnergyPopup() {
     _energyPopupClosingBackground->SetActive(true);
     _popupTween.Kill();
-    _popupTween = ScaleTo(_energyPopupContent, PopupScale, PopupSeconds).From(0.f).With(Ease::OutBack);
+    _popupTween = ScaleTo(_energyPopupContent, PopupScale, PopupSeconds).From(0.f).With(Ease::OutBack).RealTime();
     _energyPopup->SetActive(true);
     ForceRefresh();
     if (_5EnergyButton->IsInteractable())
@@ -161,11 +163,12 @@ void QXEnergyManager::CloseEnergyPopup() {
     _popupTween = ScaleTo(_energyPopupContent, 0.f, PopupSeconds)
                       .From(PopupScale)
                       .With(Ease::Linear)
+                      .RealTime()
                       .OnComplete([popup = _energyPopup] { popup->SetActive(false); });
 }
 
 void QXEnergyManager::TrySpendDiamondsForEnergy(int amount) {
-    // The button goes off only with the next tick, so it can be pressed again while the popup closes.
+    // It can be pressed again while the popup closes.
     if (!CanRefillByDiamonds())
         return;
     if (QXCurrencyManager::Diamond() < _15EnergyPrice) {

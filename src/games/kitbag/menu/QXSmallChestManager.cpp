@@ -82,7 +82,8 @@ void QXSmallChestManager::ShowSeparators() {
 
 void QXSmallChestManager::Pop(ObjectRef target, int step) {
     const float delay = float(step) * _chestAppearDelay;
-    _popTweens.push_back(ScaleTo(target, 1.f, PopSeconds).From(0.f).With(Ease::OutBack).Delay(delay).OwnedBy(this));
+    _popTweens.push_back(
+        ScaleTo(target, 1.f, PopSeconds).From(0.f).With(Ease::OutBack).Delay(delay).RealTime().OwnedBy(this));
 }
 
 void QXSmallChestManager::DestroyChests() {

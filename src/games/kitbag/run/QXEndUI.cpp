@@ -1,6 +1,7 @@
 #include "games/kitbag/run/QXEndUI.h"
 
 #include "games/kitbag/config/QXWaveConfig.h"
+#include "games/kitbag/economy/PromisedRewards.h"
 #include "games/kitbag/economy/QXAdManager.h"
 #include "games/kitbag/economy/QXCurrencyManager.h"
 #include "games/kitbag/economy/QXCurrencyUI.h"
@@ -48,6 +49,11 @@ void QXEndUI::ShowUnlockedWeapons() {
         _rewardCardTemplate.InstantiateUnder(_weaponUnlockEndUICardHolder).Init(weapon, order++);
 }
 
+void QXEndUI::PromiseRewards() const {
+    if (!_readyForWeaponsUnlockedContent)
+        PromisedRewards::Promise(AmountsOf(1), QXGameManager::LevelText());
+}
+
 void QXEndUI::OnRewardsRVClicked() {
     if (_readyForWeaponsUnlockedContent)
         return;
@@ -72,6 +78,7 @@ void QXEndUI::OnWeaponsUnlockedContinueClicked() {
 void QXEndUI::GiveEndRewards(int rvMultiplier) {
     if (std::exchange(_readyForWeaponsUnlockedContent, true))
         return;
+    PromisedRewards::Withdraw();
     GiveEach(1, QXCurrencyPlacement::WorldEnd, "world_end_rewards", "BASE");
     if (rvMultiplier > 1)
         GiveEach(rvMultiplier - 1, QXCurrencyPlacement::DoubleReward, "double_reward", "BONUS");
@@ -92,6 +99,13 @@ void QXEndUI::GiveEach(int multiplier, QXCurrencyPlacement placement, const std:
 
 int QXEndUI::AmountOf(const QXRewardAmountPair& reward, int multiplier) const {
     return std::max(1, RoundToInt(_successMultiplier * float(reward.Amount) * float(multiplier)));
+}
+
+std::vector<QXRewardAmountPair> QXEndUI::AmountsOf(int multiplier) const {
+    std::vector<QXRewardAmountPair> amounts;
+    for (const QXRewardAmountPair& reward : _endRewards)
+        amounts.push_back({reward.Reward, AmountOf(reward, multiplier)});
+    return amounts;
 }
 
 void QXEndUI::UpdateCurrencyUIs() {

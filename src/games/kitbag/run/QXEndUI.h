@@ -26,6 +26,8 @@ public:
     Ref<SceneObject> _weaponUnlockEndUICardHolder;
 
     void Init(bool success);
+    /// Stores the rewards as they stand without the video, to be paid at the next start if no button pays them first.
+    void PromiseRewards() const;
     void OnRewardsContinueClicked() { GiveEndRewards(1); }
     void OnRewardsRVClicked();
     void OnWeaponsUnlockedContinueClicked();
@@ -39,6 +41,7 @@ private:
     void GiveEndRewards(int rvMultiplier);
     void GiveEach(int multiplier, QXCurrencyPlacement placement, const std::string& placementID, std::string_view part);
     int AmountOf(const QXRewardAmountPair& reward, int multiplier = 1) const;
+    std::vector<QXRewardAmountPair> AmountsOf(int multiplier) const;
     static void UpdateCurrencyUIs();
 
     float _successMultiplier = 0.f;

@@ -165,22 +165,20 @@ void QXGameManager::DebugWin() {
 Routine QXGameManager::ShowEndUIRoutine(bool success) {
     _isBattleStarted = false;
     QXInputManager::Disabled = true;
-    const bool wasLostBefore = CurrentWaveConfig().WasLostOnLastPlay();
-    CurrentWaveConfig().SetWasLostOnLastPlay(!success);
     if (success)
         co_return EndInVictory();
 
+    // Until the revive is declined the run goes on, and a kill resumes it from its save with the same summons.
     ReviveManager->OpenRevivePopup();
-    QXSaveManager::DeleteSavedRun();
     co_await Until([this] { return !ReviveManager->RevivePopupWaitingResult(); });
     _reporter.ReportFinished(QXGameEndReason::Defeat);
-    if (ReviveManager->RevivePopupResult())
-        CurrentWaveConfig().SetWasLostOnLastPlay(wasLostBefore);
-    else
+    if (!ReviveManager->RevivePopupResult())
         EndInDefeat();
 }
 
+/// The screen's rewards are promised in the frame that ends the run, so that a kill can take neither without the other.
 void QXGameManager::EndInVictory() {
+    CurrentWaveConfig().SetWasLostOnLastPlay(false);
     _endUI->Init(true);
     SetAttemptCount(0);
     QXWorldSelectorUI::SetLatestWorldUnlocked(CurrentWorldIndex() + 1);
@@ -188,10 +186,14 @@ void QXGameManager::EndInVictory() {
     QXSaveManager::DeleteSavedRun();
     SessionMailbox::Publish(RunOutcome::Victory);
     SetCurrentWorldIndex(CurrentWorldIndex() + 1);
+    _endUI->PromiseRewards();
 }
 
 void QXGameManager::EndInDefeat() {
+    CurrentWaveConfig().SetWasLostOnLastPlay(true);
+    QXSaveManager::DeleteSavedRun();
     _endUI->Init(false);
+    _endUI->PromiseRewards();
     SoundManager::PlayClip("Defeat");
     SessionMailbox::Publish(RunOutcome::Defeat);
 }

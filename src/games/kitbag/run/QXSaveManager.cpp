@@ -25,6 +25,7 @@ namespace Kitbag {
 namespace {
 
 constexpr std::string_view SaveKey = "SaveData";
+constexpr std::string_view SpendingKey = "DiamondsSpentSinceSave";
 constexpr float BannerSlideSeconds = 0.5f;
 constexpr float BannerHoldSeconds = 2.f;
 
@@ -117,10 +118,26 @@ std::optional<QXSaveData> QXSaveManager::ReadSavedRun() {
 
 void QXSaveManager::DeleteSavedRun() {
     Prefs::DeleteKey(SaveKey);
+    Prefs::DeleteKey(SpendingKey);
+}
+
+void QXSaveManager::NoteSpendingBeyondSave(int diamonds) {
+    Prefs::SetInt(SpendingKey, TruncateToInt(double(std::max(Prefs::GetInt(SpendingKey), 0)) + diamonds));
+}
+
+void QXSaveManager::RefundSpendingBeyondSave() {
+    const int diamonds = Prefs::GetInt(SpendingKey);
+    Prefs::DeleteKey(SpendingKey);
+    if (diamonds <= 0)
+        return;
+    Log::Info("Refunding {} diamonds paid for a bag that was never saved.", diamonds);
+    QXCurrencyManager::AddCurrency(QXCurrencyType::Diamond, diamonds, {}, QXCurrencyType::None,
+                                   QXCurrencyPlacement::ItemRefund, "item_refund");
 }
 
 void QXSaveManager::Save(bool showText) {
     Prefs::SetString(SaveKey, ToJson(CaptureRun()));
+    Prefs::DeleteKey(SpendingKey);
     if (showText && _gameSavedText)
         ShowSavedText();
 }

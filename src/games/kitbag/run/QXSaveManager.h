@@ -27,7 +27,14 @@ public:
 
     /// Nothing when there is none or it cannot be read.
     static std::optional<QXSaveData> ReadSavedRun();
+    /// The run is over: what it bought since the save was used in it.
     static void DeleteSavedRun();
+
+    /// Diamonds paid for what lies on the board, which the save does not hold. Until the next save they are owed back,
+    /// since the run resumes from that save without it.
+    static void NoteSpendingBeyondSave(int diamonds);
+    /// At the start of the game: a run that ended with the process is resumed from its save.
+    static void RefundSpendingBeyondSave();
 
     void Save(bool showText);
     /// A run that cannot be restored is logged and dropped, and the answer is false.

@@ -34,7 +34,7 @@ void QXShopItemRewardUI::OpenUI(const std::vector<QXChestEquipmentRewardData>& r
             AddCard(reward);
 
     _bgFade->SetBlocksPresses(true);
-    FadeTo(_bgFade, 1.f, _fadeDuration).From(0.f).OwnedBy(this);
+    FadeTo(_bgFade, 1.f, _fadeDuration).From(0.f).RealTime().OwnedBy(this);
     GrowIn(_contentRT, _fadeDuration).OwnedBy(this);
     RevealCards();
     Object().SetActive(true);
@@ -53,6 +53,7 @@ void QXShopItemRewardUI::RevealCards() {
     ListExtensions::Shuffle(_activeRewards);
     const float step = SlowestStep - StepReduction * std::min(float(_activeRewards.size()) / CardsForFastestStep, 1.f);
     const Sequence reveal(this);
+    reveal.RealTime();
     for (std::size_t i = 0; i < _activeRewards.size(); ++i)
         reveal.Insert(float(i) * step, GrowIn(_activeRewards[i], CardPopSeconds));
     reveal.OnComplete([this] {
@@ -63,7 +64,7 @@ void QXShopItemRewardUI::RevealCards() {
 void QXShopItemRewardUI::ShowContinue() {
     _tapToContinue->Object().SetActive(true);
     _tapToContinue->SetInteractable(true);
-    FadeTo(_tapToContinue, 1.f, _fadeDuration).From(0.f).OwnedBy(this);
+    FadeTo(_tapToContinue, 1.f, _fadeDuration).From(0.f).RealTime().OwnedBy(this);
 }
 
 void QXShopItemRewardUI::HideContinue() {
@@ -75,10 +76,13 @@ void QXShopItemRewardUI::HideContinue() {
 void QXShopItemRewardUI::OnContinueClicked() {
     KillTweensOwnedBy(this);
     HideContinue();
-    FadeTo(_bgFade, 0.f, _fadeDuration).OwnedBy(this);
-    ScaleTo(_contentRT, 0.f, _fadeDuration / 2.f).From(1.f).With(Ease::InBack).OwnedBy(this).OnComplete([this] {
-        FinishClosing();
-    });
+    FadeTo(_bgFade, 0.f, _fadeDuration).RealTime().OwnedBy(this);
+    ScaleTo(_contentRT, 0.f, _fadeDuration / 2.f)
+        .From(1.f)
+        .With(Ease::InBack)
+        .RealTime()
+        .OwnedBy(this)
+        .OnComplete([this] { FinishClosing(); });
     SendCardsToTheirTab();
 }
 

@@ -47,7 +47,7 @@ Routine QXTalentsRefundManager::OpenTalentsRefundPopup() {
     _isRefundPopupOpen = true;
     _talentRefundPopup->SetActive(true);
     _talentRefundPopupClosingBackground->SetActive(true);
-    ScaleTo(_talentRefundPopupContent, PanelScale, PopSeconds).From(0.f).With(Ease::OutBack);
+    ScaleTo(_talentRefundPopupContent, PanelScale, PopSeconds).From(0.f).With(Ease::OutBack).RealTime();
     _talentRefundPopupAmountText->SetText(Format("<sprite=3>{0}", RefundAmount()));
     while (_talentRefundPopup->IsActiveSelf())
         co_await NextFrame();

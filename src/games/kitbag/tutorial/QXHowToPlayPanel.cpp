@@ -13,6 +13,7 @@ constexpr float GrowSeconds = 0.5f;
 
 void QXHowToPlayPanel::OnWake() {
     const Sequence pages(this);
+    pages.RealTime();
     for (const Ref<SceneObject>& page : {_panel1, _panel2, _panel3})
         pages.Wait(page == _panel1 ? FirstPause : LaterPause)
             .Call([page] { page->SetActive(true); })

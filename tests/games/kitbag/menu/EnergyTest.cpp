@@ -1,6 +1,7 @@
 #include "games/kitbag/MenuTest.h"
 #include "games/kitbag/economy/QXCurrencyManager.h"
 #include "games/kitbag/menu/QXEnergyManager.h"
+#include "games/kitbag/settings/SettingsUI.h"
 
 namespace Kitbag {
 namespace {
@@ -74,12 +75,16 @@ TEST_F(EnergyTest, TheDailyGrantNeverLowersEnergyAndTakesABadDateAsLongPast) {
 }
 
 TEST_F(EnergyTest, DiamondsAreTakenOnlyForTwoPointsOrMore) {
-    for (const auto& [stored, diamondsLeft] : {std::pair(4, 300), std::pair(3, 200)}) {
+    for (const auto& [stored, diamondsLeft, energyShown] : {std::tuple(4, 300, 4), std::tuple(3, 200, 5)}) {
         StoreEnergy(stored, MinutesAgo(1));
         QXCurrencyManager::SetDiamond(300);
         OpenMenu();
-        Menu().EnergyManager->TrySpendDiamondsForEnergy(5);
-        Menu().EnergyManager->TrySpendDiamondsForEnergy(5);
+        QXEnergyManager& energy = *Menu().EnergyManager;
+        energy.TrySpendDiamondsForEnergy(5);
+        // At once, not with the next tick.
+        EXPECT_EQ(energy._energyText->Text(), Format("{0}/5", energyShown));
+        EXPECT_FALSE(energy._15EnergyButton->IsInteractable());
+        energy.TrySpendDiamondsForEnergy(5);
         EXPECT_EQ(QXCurrencyManager::Diamond(), diamondsLeft);
     }
 }
@@ -93,6 +98,15 @@ TEST_F(EnergyTest, APopupThatIsReopenedWhileItClosesStaysOpen) {
     energy.OpenEnergyPopup();
     RunSeconds(0.5f);
     EXPECT_TRUE(energy._energyPopupContent->IsActive());
+}
+
+TEST_F(EnergyTest, APopupOpenedWhileTheSettingsHoldTimeStillOpensInFull) {
+    OpenMenu();
+    Scenes::Find<SettingsUI>()->Open();
+    Menu().EnergyManager->OpenEnergyPopup();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Time::Scale(), 0.f);
+    EXPECT_EQ(Menu().EnergyManager->_energyPopupContent->LocalScale(), Vec3(1.2f));
 }
 
 } // namespace

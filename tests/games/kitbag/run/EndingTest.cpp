@@ -1,4 +1,5 @@
 #include "RunTest.h"
+#include "games/kitbag/economy/PromisedRewards.h"
 #include "games/kitbag/run/QXEndUI.h"
 #include "games/kitbag/run/QXSaveData.h"
 
@@ -94,6 +95,69 @@ TEST_F(EndingTest, ARepeatedWorldUnlocksNoWeapons) {
     Game()._endUI->OnRewardsContinueClicked();
     RunFrames(2);
     EXPECT_EQ(Scenes::CurrentPath(), ScenePaths::MainMenu);
+}
+
+struct Ending {
+    bool Victory;
+    bool Claimed;
+    int Diamonds;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << (ending.Victory ? "victory, " : "defeat, ") << (ending.Claimed ? "claimed" : "killed");
+}
+
+class PromisedEndingTest : public RunTest, public testing::WithParamInterface<Ending> {};
+
+// A kill between the end of the run and the press that pays would otherwise lose the rewards for good: the world is
+// already cleared and the saved run gone.
+TEST_P(PromisedEndingTest, TheRewardsOfAnEndedRunArePaidOnceByTheScreenOrElseAtTheNextStart) {
+    const auto [victory, claimed, diamonds] = GetParam();
+    World().EndRewards = {{QXCurrencyType::Diamond, 20}};
+    EnterBattle();
+    ClearWaves(1);
+    if (victory) {
+        Game().DebugWin();
+    } else {
+        LoseWave();
+        RunFrames();
+        Revive().DeclineRevive();
+    }
+    RunFrames();
+    EXPECT_FALSE(Prefs::HasKey("SaveData"));
+    EXPECT_TRUE(PromisedRewards::IsOwed());
+
+    if (claimed)
+        Game()._endUI->OnRewardsContinueClicked();
+    PromisedRewards::PayOwed();
+    PromisedRewards::PayOwed();
+    EXPECT_EQ(QXCurrencyManager::Diamond(), diamonds);
+    EXPECT_FALSE(PromisedRewards::IsOwed());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PromisedEndingTest,
+                         testing::Values(Ending{true, true, 20}, Ending{true, false, 20}, Ending{false, true, 2},
+                                         Ending{false, false, 2}),
+                         [](const auto& row) {
+                             return std::string(row.param.Victory ? "Victory" : "Defeat") +
+                                    (row.param.Claimed ? "Claimed" : "Killed");
+                         });
+
+TEST_F(EndingTest, ARunThatCanStillBeRevivedCanStillBeResumed) {
+    EnterBattle();
+    ClearWaves(2);
+    LoseWave();
+    RunFrames();
+    ASSERT_TRUE(Revive().RevivePopupWaitingResult());
+    ASSERT_TRUE(QXSaveManager::ReadSavedRun());
+    EXPECT_EQ(QXSaveManager::ReadSavedRun()->CurrentWaveIndex, 2);
+    EXPECT_FALSE(World().WasLostOnLastPlay());
+    EXPECT_FALSE(PromisedRewards::IsOwed());
+
+    Revive().DeclineRevive();
+    RunFrames();
+    EXPECT_FALSE(Prefs::HasKey("SaveData"));
+    EXPECT_TRUE(World().WasLostOnLastPlay());
 }
 
 } // namespace

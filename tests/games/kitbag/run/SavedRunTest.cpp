@@ -1,5 +1,6 @@
 #include "RunTest.h"
 #include "engine/ui/Button.h"
+#include "games/kitbag/bag/QXBuyButton.h"
 #include "games/kitbag/run/QXSaveData.h"
 
 namespace Kitbag {
@@ -81,6 +82,37 @@ TEST_F(SavedRunTest, ABadRunIsDroppedAndTheRunStartsAfresh) {
         EXPECT_EQ(QXGameManager::CurrentWaveIndex(), 0);
         EXPECT_EQ(QXCurrencyManager::Gold(), World().StartingGold);
     }
+}
+
+// The save holds the bag, not the board: until a save holds what they bought, diamond summons are owed back, since
+// a kill resumes the run from that save.
+TEST_F(SavedRunTest, DiamondsPaidForSummonsThatNoSaveHoldsComeBackAtTheNextStart) {
+    EnterBattle();
+    ClearWaves(1);
+    const auto summonForDiamonds = [] {
+        QXCurrencyManager::SetGold(0);
+        const int before = QXCurrencyManager::Diamond();
+        Game().SummonButton()->TryBuyPlaceables();
+        return before - QXCurrencyManager::Diamond();
+    };
+    QXCurrencyManager::SetDiamond(100);
+
+    EXPECT_GT(summonForDiamonds(), 0);
+    EXPECT_GT(summonForDiamonds(), 0);
+    QXSaveManager::RefundSpendingBeyondSave();
+    EXPECT_EQ(QXCurrencyManager::Diamond(), 100);
+
+    const int kept = summonForDiamonds();
+    ClearWaves(1);
+    QXSaveManager::RefundSpendingBeyondSave();
+    EXPECT_EQ(QXCurrencyManager::Diamond(), 100 - kept);
+
+    // Pieces that a finished run has used are not owed either.
+    const int used = summonForDiamonds();
+    Game().DebugWin();
+    RunFrames();
+    QXSaveManager::RefundSpendingBeyondSave();
+    EXPECT_EQ(QXCurrencyManager::Diamond(), 100 - kept - used);
 }
 
 } // namespace
