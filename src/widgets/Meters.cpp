@@ -1,5 +1,8 @@
 #include "widgets/Meters.h"
 
+#include "framework/resources/GlobalInventory.h"
+#include "framework/resources/UIInventoryVisualizer.h"
+
 namespace Widgets {
 namespace {
 
@@ -22,6 +25,21 @@ CounterParts AddCounter(SceneObject& parent, std::string name, const Spot& spot,
     const Spot valueSpot = Stretched(height, 0.f, height * 0.25f, 0.f);
     return {root, AddIcon(root, "Icon", iconSpot, icon),
             AddLabel(root, "Value", valueSpot, value, Styles::Number.Sized(height * 0.68f))};
+}
+
+CounterParts AddTokenCounter(SceneObject& parent, std::string name, const Spot& spot, Drune::GlobalInventory& wallet) {
+    using namespace Drune::ResourceSystem;
+    const ResourceConfig* token = wallet._upgradeTokenResource.Get();
+    const CounterParts counter = AddCounter(parent, std::move(name), spot, token ? token->Icon : Sprite());
+    // Bound to the wallet's own inventory rather than by tag, so that no second inventory is ever added in.
+    UIInventoryVisualizer& view = counter.Root.Add<UIInventoryVisualizer>();
+    view.Inventories = {wallet._globalInventory};
+    view.useAbbreviation = true;
+    ResourceUIEntry& row = view.allResourceUIEntries.emplace_back();
+    row.IconImage = counter.Icon;
+    row.TextObject = counter.Value;
+    row.ConfigRef = wallet._upgradeTokenResource;
+    return counter;
 }
 
 BarParts AddProgressBar(SceneObject& parent, std::string name, const Spot& spot, Color color, const Caption& text) {

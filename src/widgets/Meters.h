@@ -2,6 +2,10 @@
 
 #include "widgets/Panels.h"
 
+namespace Drune {
+class GlobalInventory;
+}
+
 namespace Widgets {
 
 struct CounterParts {
@@ -13,6 +17,9 @@ struct CounterParts {
 /// A dark pill, about 240 by 64, with an icon over its left end.
 CounterParts AddCounter(SceneObject& parent, std::string name, const Spot& spot, Sprite icon,
                         const Caption& value = "0");
+
+/// A counter of the wallet's upgrade tokens, which follows every change of the balance.
+CounterParts AddTokenCounter(SceneObject& parent, std::string name, const Spot& spot, Drune::GlobalInventory& wallet);
 
 struct BarParts {
     RectTransform& Root;

@@ -1,5 +1,6 @@
 #include "sample_game/SampleGame.h"
 
+#include "framework/resources/GlobalInventory.h"
 #include "widgets/Widgets.h"
 
 namespace Sample {
@@ -15,9 +16,10 @@ Action Logging(std::string line) {
     return [line] { Log::Info("{}", line); };
 }
 
-void AddHud(RectTransform& screen) {
+void AddHud(RectTransform& screen, Drune::GlobalInventory& wallet) {
     AddCounter(screen, "Gold", Inside(Anchor::TopLeft, {30, 32}, {230, 64}), Icon("gold"), "65");
     AddCounter(screen, "Diamonds", Inside(Anchor::TopLeft, {290, 32}, {230, 64}), Icon("diamond"), "12,400");
+    AddTokenCounter(screen, "Tokens", Inside(Anchor::TopLeft, {550, 32}, {230, 64}), wallet);
     AddButton(screen, "Pause", Inside(Anchor::TopRight, {24, 20}, {100, 104}),
               {.hue = Hue::Slate, .icon = Icon("pause")});
 }
@@ -89,7 +91,7 @@ void BuildGallery(SceneObject& root) {
     RectTransform& screen = AddScreen(root, "Gallery");
     screen.Add<InlineSprites>(std::vector{Icon("gold")});
     RectTransform& page = AddBox(screen, "Page", Page(150, TabBarHeight + 50));
-    AddHud(screen);
+    AddHud(screen, Drune::AddGlobalInventory(root));
     AddTabs(screen);
     AddButtons(page, Showing(AddReward(screen)));
     AddControls(page);

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
 #include "framework/feedback/FeedbackTemplates.h"
+#include "framework/resources/ResourceAssets.h"
 
 namespace Sample {
 
@@ -21,7 +22,9 @@ void Register() {
     RegisterScene("Sample/Gallery", BuildGallery);
     RegisterScene("Sample/Board", BuildBoard);
     RegisterScene("Sample/Feedback", BuildFeedback);
+    Scenes::Register("Sample/World3D", BuildWorld3D);
     Drune::FeedbackTemplates::RegisterFloatingText();
+    Drune::ResourceAssets::Register();
 }
 
 void CountLaunch() {

@@ -43,6 +43,7 @@ void Triggers500(benchmark::State& state) {
         movers.emplace_back(mover);
     }
     game.Step();
+    Contacts::Step();
 
     std::size_t allocations = 0;
     float angle = 0.f;

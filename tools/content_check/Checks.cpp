@@ -7,7 +7,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/host/ContentFolder.h"
+#include "engine/render/Model.h"
 #include "engine/render/SpriteCatalog.h"
+#include "games/road_duel/grid/RQGridValidator.h"
 
 namespace ContentCheck {
 using namespace Engine;
@@ -35,8 +37,11 @@ constexpr Check AllChecks[] = {
     {"keys in code", [] { return KeysInCodeExist(GameSources()); }},
     {"sprites", SpriteCatalog::CheckAll},
     {"sprites named by tables, scenes and code", SpriteCatalog::CheckNamed},
+    {"models", Model::CheckAll},
     {"sounds", EverySoundIsClean},
     {"sounds in code", [] { return SoundsInCodeExist(GameSources()); }},
+    {"road duel levels",
+     [] { return RQ::CheckGridFolder(RequireContentFolder() / "road_duel/GridJSONs", "content/road_duel/GridJSONs"); }},
 };
 
 } // namespace

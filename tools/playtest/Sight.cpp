@@ -32,12 +32,19 @@ Vec3 PlaceToTouch(const SceneObject& object) {
     return object.Position();
 }
 
+/// Through the camera drawn last that shows the object's layer there, in front of it; failing that, the main one.
 std::optional<Vec2> WorldTouchPoint(const SceneObject& object) {
     const Vec3 scale = object.WorldScale();
-    if (!object.IsActive() || !Camera::Main() || scale.x * scale.y == 0.f)
+    if (!object.IsActive() || scale.x * scale.y == 0.f)
         return std::nullopt;
+    const auto cameras = Camera::AllByDepth();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const Vec3 point = (*camera)->WorldToScreen(PlaceToTouch(object));
+        if ((*camera)->Shows(object.Layer()) && point.z > 0.f && (*camera)->PixelRect().Contains(Vec2(point)))
+            return Sight::Screen().Contains(Vec2(point)) ? std::optional(Vec2(point)) : std::nullopt;
+    }
     const Vec2 point = Sight::Project(PlaceToTouch(object));
-    return Sight::Screen().Contains(point) ? std::optional(point) : std::nullopt;
+    return Camera::Main() && Sight::Screen().Contains(point) ? std::optional(point) : std::nullopt;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/physics/World2D.h"
 #include "engine/scene/Lifecycle.h"
 
+#include <array>
 #include <limits>
 
 namespace Engine {
@@ -46,16 +47,15 @@ struct Pair {
     }
 };
 
-struct Report {
-    enum Kind : std::uint8_t { Exit, Enter, Stay };
+namespace Report {
+enum Kind : std::uint8_t { Exit, Enter, Stay };
+}
 
-    Kind Happening;
-    Pair Contact;
-};
-
-struct Start {
-    float MinX;
+/// An entry's path as the sweep reads it, packed so that the sweep runs through memory in order.
+struct Path {
+    Vec3 Min, Max;
     std::uint32_t Entry;
+    bool IsTrigger, IsFlat;
 };
 
 std::uint64_t nextSerial = 1;
@@ -64,8 +64,10 @@ std::vector<Entry> entries;
 std::vector<Pair> pairs;
 // Kept from step to step, so that a steady scene allocates nothing.
 std::vector<Pair> touching;
-std::vector<Report> reports;
-std::vector<Start> starts;
+std::array<std::vector<Pair>, 3> reports;
+std::vector<Path> paths;
+/// Entries by where their paths started in the last step; a new one comes last.
+std::vector<std::uint32_t> sweepOrder;
 
 void Measure(Entry& entry) {
     const Volume now = entry.Collider->WorldVolume();
@@ -80,8 +82,9 @@ void Measure(Entry& entry) {
     entry.IsMeasured = true;
 }
 
+/// An object's own colliders do not touch each other.
 bool Agree(const Entry& first, const Entry& second) {
-    if (!first.IsTrigger && !second.IsTrigger)
+    if ((!first.IsTrigger && !second.IsTrigger) || &first.Collider->Object() == &second.Collider->Object())
         return false;
     if (first.Now.IsFlat != second.Now.IsFlat || !first.Collider->ContactLayers.Contains(second.Layer) ||
         !second.Collider->ContactLayers.Contains(first.Layer))
@@ -95,9 +98,10 @@ bool Agree(const Entry& first, const Entry& second) {
                 ->IgnoresContacts(*static_cast<const Collider*>(second.Collider));
 }
 
-bool BoundsMeet(const Entry& first, const Entry& second) {
-    return first.Min.y <= second.Max.y && second.Min.y <= first.Max.y &&
-           (first.Now.IsFlat || (first.Min.z <= second.Max.z && second.Min.z <= first.Max.z));
+bool BoundsMeet(const Path& first, const Path& second) {
+    return (first.IsTrigger || second.IsTrigger) && first.IsFlat == second.IsFlat && first.Min.y <= second.Max.y &&
+           second.Min.y <= first.Max.y &&
+           (first.IsFlat || (first.Min.z <= second.Max.z && second.Min.z <= first.Max.z));
 }
 
 bool TouchedBefore(const Pair& pair) {
@@ -116,7 +120,7 @@ bool MetOnTheWay(const Entry& first, const Entry& second) {
 }
 
 void Consider(const Entry& first, const Entry& second) {
-    if (!BoundsMeet(first, second) || !Agree(first, second))
+    if (!Agree(first, second))
         return;
     const bool inOrder = first.Serial < second.Serial;
     const Pair pair{std::min(first.Serial, second.Serial), std::max(first.Serial, second.Serial),
@@ -125,33 +129,48 @@ void Consider(const Entry& first, const Entry& second) {
         touching.push_back(pair);
 }
 
+/// Paths move little from step to step, so the last step's order is nearly right.
+void SortByStart() {
+    for (auto path = paths.begin(); path != paths.end(); ++path) {
+        const Path moving = *path;
+        auto place = path;
+        for (; place != paths.begin() && (place - 1)->Min.x > moving.Min.x; --place)
+            *place = *(place - 1);
+        *place = moving;
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        sweepOrder[i] = paths[i].Entry;
+}
+
 /// Sweeps along x, after the starts of their paths.
 void FindTouching() {
     touching.clear();
-    starts.clear();
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        starts.push_back({entries[i].Min.x, std::uint32_t(i)});
-    std::ranges::sort(starts, {}, &Start::MinX);
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const Entry& first = entries[starts[i].Entry];
-        for (std::size_t j = i + 1; j < starts.size() && starts[j].MinX <= first.Max.x; ++j)
-            Consider(first, entries[starts[j].Entry]);
+    paths.clear();
+    for (const std::uint32_t i : sweepOrder) {
+        const Entry& entry = entries[i];
+        paths.push_back({entry.Min, entry.Max, i, entry.IsTrigger, entry.Now.IsFlat});
     }
+    SortByStart();
+    for (auto first = paths.begin(); first != paths.end(); ++first)
+        for (auto second = first + 1; second != paths.end() && second->Min.x <= first->Max.x; ++second)
+            if (BoundsMeet(*first, *second))
+                Consider(entries[first->Entry], entries[second->Entry]);
     std::sort(touching.begin(), touching.end());
 }
 
+/// Exits, then enters, then stays, each in the order of the pairs.
 void Compare() {
-    reports.clear();
+    for (auto& kind : reports)
+        kind.clear();
     auto before = pairs.begin(), now = touching.begin();
     while (before != pairs.end() || now != touching.end()) {
         if (now == touching.end() || (before != pairs.end() && *before < *now))
-            reports.push_back({Report::Exit, *before++});
+            reports[Report::Exit].push_back(*before++);
         else if (before == pairs.end() || *now < *before)
-            reports.push_back({Report::Enter, *now++});
+            reports[Report::Enter].push_back(*now++);
         else
-            reports.push_back({Report::Stay, *now++}), ++before;
+            reports[Report::Stay].push_back(*now++), ++before;
     }
-    std::ranges::stable_sort(reports, {}, &Report::Happening);
 }
 
 void RefreshHandlers(Entry& entry) {
@@ -190,6 +209,7 @@ void Contacts::Add(ColliderBase& collider) {
     collider._contactSerial = nextSerial++;
     collider._contactIndex = entries.size();
     entries.push_back({.Collider = &collider, .Serial = collider._contactSerial});
+    sweepOrder.push_back(std::uint32_t(collider._contactIndex));
 }
 
 void Contacts::Remove(ColliderBase& collider) {
@@ -197,9 +217,12 @@ void Contacts::Remove(ColliderBase& collider) {
         return;
     const std::uint64_t serial = std::exchange(collider._contactSerial, 0);
     std::erase_if(pairs, [serial](const Pair& pair) { return pair.First == serial || pair.Second == serial; });
-    std::swap(entries[collider._contactIndex], entries.back());
-    entries[collider._contactIndex].Collider->_contactIndex = collider._contactIndex;
+    const auto index = std::uint32_t(collider._contactIndex), last = std::uint32_t(entries.size() - 1);
+    std::swap(entries[index], entries.back());
+    entries[index].Collider->_contactIndex = index;
     entries.pop_back();
+    std::erase(sweepOrder, index);
+    std::ranges::replace(sweepOrder, last, index);
 }
 
 std::size_t Contacts::PairCount() {
@@ -218,11 +241,11 @@ void Contacts::Step() {
     FindTouching();
     Compare();
     std::swap(pairs, touching);
-    for (const Report& report : reports) {
-        const Pair& pair = report.Contact;
-        Raise(report.Happening, *pair.FirstCollider, pair.First, *pair.SecondCollider, pair.Second);
-        Raise(report.Happening, *pair.SecondCollider, pair.Second, *pair.FirstCollider, pair.First);
-    }
+    for (const Report::Kind kind : {Report::Exit, Report::Enter, Report::Stay})
+        for (const Pair& pair : reports.at(kind)) {
+            Raise(kind, *pair.FirstCollider, pair.First, *pair.SecondCollider, pair.Second);
+            Raise(kind, *pair.SecondCollider, pair.Second, *pair.FirstCollider, pair.First);
+        }
 }
 
 /// Whether both colliders still run as they did when the pair was found, and neither is about to go.

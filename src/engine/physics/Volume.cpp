@@ -5,7 +5,7 @@ namespace {
 
 constexpr float Tiny = 1e-12f;
 /// Narrows the search for the nearest point of a segment to a box down to a 10^-4 of the segment.
-constexpr int SearchSteps = 24;
+constexpr int SearchSteps = 20;
 
 /// The squared distance between two segments.
 float SqrDistance(Vec3 from, Vec3 to, Vec3 otherFrom, Vec3 otherTo) {
@@ -29,23 +29,33 @@ float SqrDistance(Vec3 from, Vec3 to, Vec3 otherFrom, Vec3 otherTo) {
     return SqrLength(from + along * s - (otherFrom + otherAlong * t));
 }
 
-/// The squared distance between a segment and a box. It is convex along the segment, so a ternary search finds it.
-float SqrDistance(Vec3 from, Vec3 to, const OrientedBox& box) {
+/// Whether a segment comes within reach of a box. The distance is convex along the segment, so a golden-section search
+/// finds where it is least, unless a point on the way is near enough already.
+bool ComesWithin(Vec3 from, Vec3 to, const OrientedBox& box, float reach) {
     const Quat unturn = glm::conjugate(box.Rotation);
     const Vec3 localFrom = unturn * (from - box.Center), localAlong = unturn * (to - from);
+    const float reachSquared = reach * reach;
     const auto at = [&](float t) {
         const Vec3 point = localFrom + localAlong * t;
         return SqrLength(point - glm::clamp(point, -box.HalfSize, box.HalfSize));
     };
-    float low = 0.f, high = 1.f;
-    for (int step = 0; step < SearchSteps && SqrLength(localAlong) > Tiny; ++step) {
-        const float first = low + (high - low) / 3.f, second = high - (high - low) / 3.f;
-        if (at(first) <= at(second))
-            high = second;
-        else
-            low = first;
+    if (at(0.f) <= reachSquared || at(1.f) <= reachSquared)
+        return true;
+    if (SqrLength(localAlong) <= Tiny)
+        return false;
+    constexpr float Golden = 0.618034f;
+    float low = 0.f, high = 1.f, first = 1.f - Golden, second = Golden;
+    float atFirst = at(first), atSecond = at(second);
+    for (int step = 0; step < SearchSteps && atFirst > reachSquared && atSecond > reachSquared; ++step) {
+        if (atFirst < atSecond) {
+            high = second, second = first, atSecond = atFirst;
+            first = high - Golden * (high - low), atFirst = at(first);
+        } else {
+            low = first, first = second, atFirst = atSecond;
+            second = low + Golden * (high - low), atSecond = at(second);
+        }
     }
-    return std::min({at(0.f), at(1.f), at((low + high) / 2.f)});
+    return std::min(atFirst, atSecond) <= reachSquared;
 }
 
 /// Where a ray of unit direction meets a ball; 0 from inside.
@@ -141,10 +151,10 @@ bool Volume::Touches(const Volume& other) const {
         return Box.Overlaps(other.Box);
     if (Shape == Form::Box)
         return other.Touches(*this);
-    const float reach = Radius + (other.Shape == Form::Rounded ? other.Radius : 0.f);
-    const float distance =
-        other.Shape == Form::Box ? SqrDistance(From, To, other.Box) : SqrDistance(From, To, other.From, other.To);
-    return distance <= reach * reach;
+    if (other.Shape == Form::Box)
+        return ComesWithin(From, To, other.Box, Radius);
+    const float reach = Radius + other.Radius;
+    return SqrDistance(From, To, other.From, other.To) <= reach * reach;
 }
 
 std::optional<float> Volume::Intersect(const Ray& ray) const {

@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-/// About 2.5 pixels at a height of 960, as the ink around the drawings is.
-constexpr float OutlineShareOfHeight = 2.5f / 960.f;
+/// About 3.5 pixels at a height of 960, as the ink around the drawings is.
+constexpr float OutlineShareOfHeight = 3.5f / 960.f;
 constexpr float ThinnestOutline = 1.5f;
 
 /// A number that grows with the order and, within an order, with nearness.
@@ -66,8 +66,9 @@ void DrawList::AddView(const Camera& camera) {
     Paint(_world, painter);
     const bool hasMeshes = Meshes.size() > (Views.empty() ? 0 : Views.back().MeshEnd);
     Views.push_back({area, camera.Background, camera.ClearsBackground, camera.WorldToClipMatrix(),
-                     camera.Object().Position(), std::max(ThinnestOutline, OutlineShareOfHeight * float(ScreenSize.y)),
-                     Quads.size(), Meshes.size(), hasMeshes});
+                     camera.Object().Position() + camera.Offset,
+                     std::max(ThinnestOutline, OutlineShareOfHeight * float(ScreenSize.y)), Quads.size(), Meshes.size(),
+                     hasMeshes});
 }
 
 void DrawList::Gather(const Camera& camera) {

@@ -71,7 +71,7 @@ Painter::Painter(DrawList& list, const Mat4& worldToScreen, const Rect& area)
 
 Painter::Painter(DrawList& list, const Camera& camera)
     : _list(list), _worldToScreen(camera.WorldToScreenMatrix()), _area(camera.PixelRect()), _depths(camera.Depths()),
-      _eyeRotation(camera.Object().Rotation()), _eyePosition(camera.Object().Position()) {
+      _eyeRotation(camera.Object().Rotation()), _eyePosition(camera.Object().Position() + camera.Offset) {
     SetTransform(Mat4(1.f));
 }
 
@@ -186,6 +186,14 @@ void Painter::DrawQuadAt(Sprite sprite, const std::array<Vec3, 4>& corners, cons
     _pixelsPerUnit = saved;
     if (isShown)
         AddQuad(onScreen);
+}
+
+Vec3 Painter::ToEye(Vec3 point) const {
+    const Vec3 back = _eyeRotation * -Forward;
+    if (_depths.IsOrthographic)
+        return back;
+    const Vec3 toEye = _eyePosition - point;
+    return glm::length(toEye) > 1e-6f ? glm::normalize(toEye) : back;
 }
 
 bool Painter::Begin(const Brush& brush) {

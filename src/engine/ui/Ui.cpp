@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 
-#include <limits>
 #include <ranges>
 
 namespace Engine::Ui {
@@ -65,11 +64,16 @@ RectTransform* ElementAt(Vec2 screenPoint) {
 }
 
 SceneObject* WorldObjectAt(Vec2 screenPoint) {
-    const Camera* camera = Camera::Main();
-    if (!camera || !camera->PixelRect().Contains(screenPoint))
-        return nullptr;
-    const auto hit = Physics::RaycastAny(camera->ScreenToRay(screenPoint), std::numeric_limits<float>::infinity());
-    return hit ? &hit->Object() : nullptr;
+    const auto cameras = Camera::AllByDepth();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const Camera& looking = **camera;
+        if (!looking.PixelRect().Contains(screenPoint))
+            continue;
+        const float reach = looking.FarPlane - looking.NearPlane;
+        if (const auto hit = Physics::RaycastAny(looking.ScreenToRay(screenPoint), reach, looking.CullingMask))
+            return &hit->Object();
+    }
+    return nullptr;
 }
 
 SceneObject* PressTargetAt(Vec2 screenPoint) {

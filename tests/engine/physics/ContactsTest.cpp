@@ -101,6 +101,13 @@ TEST_F(ContactsTest, OnlyPairsThatTheirLayersAndMasksAllowAndThatHoldATrigger) {
     }
 }
 
+TEST_F(ContactsTest, AnObjectsOwnCollidersHaveNoContactsWithEachOther) {
+    SphereCollider& range = AddTrigger<SphereCollider>("Tower", Vec3(0.f), 3.f);
+    range.Object().Add<BoxCollider>(Vec3(1.f));
+    Add<SphereCollider>("Item", Right * 2.f, 0.5f);
+    EXPECT_EQ(Steps(), Log{"enter Item"});
+}
+
 TEST_F(ContactsTest, SwitchingOffDropsTheContactsWithoutAnExitAndSwitchingOnEntersAgain) {
     Collider2D& trigger = AddTrigger<BoxCollider2D>("Trigger", Vec3(0.f), Vec2(2.f));
     Collider2D& inside = Add<CircleCollider2D>("Inside", Vec3(0.f), 0.2f);

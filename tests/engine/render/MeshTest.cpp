@@ -1,9 +1,13 @@
 #include "engine/core/Record.h"
+#include "engine/core/Strings.h"
 #include "engine/host/gl/OffscreenScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/LineStrip.h"
+#include "engine/render/MeshLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
@@ -183,19 +187,86 @@ TEST_F(MeshTest, AnotherCamerasLayerKeepsItsMeshesOutOfThisView) {
     EXPECT_FALSE(_list.Views[0].HasMeshes);
 }
 
+TEST_F(MeshTest, BillboardsFaceTheCameraAndStripsNarrowAndChangeColourAlongTheirLength) {
+    _camera.Object().SetRotation(Quat(glm::radians(Vec3(70.f, 0.f, 0.f))));
+    _camera.Object().SetPosition({0.f, 10.f, -3.6f});
+    std::vector<SceneObject*> sparks;
+    for (const bool faces : {false, true}) {
+        sparks.push_back(&Scenes::Root().AddChild("Spark", {faces ? 1.f : -1.f, 0.f, 0.f}));
+        sparks.back()->Add<ParticleSystem>(ParticleSettings{.burst = 1, .lifetime = 10.f, .billboard = faces});
+    }
+    RunFrames();
+    _list.Build();
+    ASSERT_EQ(_list.Quads.size(), 2u);
+    for (const Quad& quad : _list.Quads) {
+        const Vec2 size = quad.ScreenRect().Size();
+        const bool faces = quad.ScreenRect().Center().x > 270.f;
+        EXPECT_EQ(std::abs(size.y / size.x - 1.f) < 0.02f, faces) << size.x << " by " << size.y;
+    }
+
+    for (SceneObject* spark : sparks)
+        spark->SetActive(false);
+    LineStrip& rope = NewObject("Rope").Add<LineStrip>();
+    for (int i = 0; i < 50; ++i)
+        rope.Points.push_back({float(i) * 0.1f - 2.5f, 0.f, 0.f});
+    rope.StartWidth = 0.4f;
+    rope.EndWidth = 0.1f;
+    rope.Colors = {{0.f, Colors::Red}, {1.f, Colors::Blue}};
+    _list.Build();
+    ASSERT_EQ(_list.Quads.size(), 49u);
+    const Quad &first = _list.Quads.front(), &last = _list.Quads.back();
+    EXPECT_GT(first.Tint.R, 240);
+    EXPECT_GT(last.Tint.B, 240);
+    EXPECT_NEAR(first.ScreenRect().Size().y / last.ScreenRect().Size().y, 4.f, 0.3f);
+    const Quad& second = _list.Quads[1];
+    EXPECT_LT(glm::distance(first.Corners[1].Position, second.Corners[0].Position), 1e-3f) << "the pieces meet";
+    EXPECT_LT(glm::distance(first.Corners[2].Position, second.Corners[3].Position), 1e-3f);
+}
+
+TEST(MeshLightTest, FacesTowardsTheLightAreLighterAndDistanceFadesIntoTheFog) {
+    const Lighting light{.Direction = {0.f, -1.f, 0.f},
+                         .Light = Colors::White,
+                         .Ambient = Color(0.4f, 0.4f, 0.4f),
+                         .FogTint = Colors::Blue,
+                         .FogStart = 10.f,
+                         .FogEnd = 20.f};
+    const MeshLight lighting(light, Vec3(0.f));
+    const MeshDraw draw{.Tint = {255, 255, 255, 255}, .Emission = {0, 0, 0, 255}, .Flash = 0};
+    const MeshLight::Instance instance = lighting.For(draw);
+    const MeshVertex grey{.Tint = {200, 200, 200, 255}};
+    const auto shade = [&](Vec3 normal, Vec3 position = Vec3(0.f, 0.f, 1.f)) {
+        return lighting.Shade(instance, grey, normal, position);
+    };
+    const Pixel top = shade(Up), side = shade(Right), bottom = shade(-Up);
+    EXPECT_GT(top.R, side.R);
+    EXPECT_GT(side.R, bottom.R);
+    EXPECT_EQ(bottom.R, 80) << "the ambient light alone";
+    EXPECT_EQ(shade(Up * 5.f), top) << "whatever the normal's length";
+
+    const Pixel halfway = shade(Up, {0.f, 0.f, 15.f});
+    EXPECT_NEAR(halfway.R, top.R / 2, 1) << "halfway into the fog";
+    EXPECT_NEAR(halfway.B, (top.B + 255) / 2, 1);
+    EXPECT_EQ(shade(Up, {0.f, 0.f, 30.f}), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(lighting.FogAt({0.f, 0.f, 15.f}), 128);
+
+    const MeshDraw flashed{.Tint = {255, 255, 255, 128}, .Emission = {0, 0, 0, 255}, .Flash = 255};
+    EXPECT_EQ(lighting.Shade(lighting.For(flashed), grey, -Up, Vec3(0.f)), (Pixel{128, 128, 128, 128}))
+        << "white, and premultiplied";
+}
+
 class ModelTest : public EngineTest {};
 
 TEST_F(ModelTest, PartsPointsPalettesAndVariantsComeFromTheFile) {
     WriteContent("test/palettes.json", R"({"desert": {"roof": "#ffc531"}})");
     WriteContent("test/tower.model.json", R"({
-        "colors": {"roof": "#f0524f", "stone": "#b9c4d8"},
-        "parts": [
-            {"name": "base", "shapes": [{"shape": "box", "size": [2, 1, 2], "at": [0, 0.5, 0], "color": "stone"}]},
-            {"name": "roof", "parent": "base", "at": [0, 1, 0], "turn": [0, 45, 0],
-             "shapes": [{"shape": "cone", "radius": 1.2, "height": 1, "color": "roof"},
-                        {"shape": "sphere", "radius": 0.2, "at": [0, 1, 0], "color": "#ffffff", "when": "level2"}]}
+        "Colors": {"roof": "#f0524f", "stone": "#b9c4d8"},
+        "Parts": [
+            {"Name": "base", "Shapes": [{"Shape": "Box", "Size": [2, 1, 2], "At": [0, 0.5, 0], "Color": "stone"}]},
+            {"Name": "roof", "Parent": "base", "At": [0, 1, 0], "Turn": [0, 45, 0],
+             "Shapes": [{"Shape": "Cone", "Radius": 1.2, "Height": 1, "Color": "roof"},
+                        {"Shape": "Sphere", "Radius": 0.2, "At": [0, 1, 0], "Color": "#ffffff", "When": "level2"}]}
         ],
-        "points": {"top": {"part": "roof", "at": [0, 1.2, 0]}}
+        "Points": {"top": {"Part": "roof", "At": [0, 1.2, 0]}}
     })");
     const Model& plain = Model::Find("test/tower");
     ASSERT_EQ(plain.Parts.size(), 2u);
@@ -214,19 +285,19 @@ TEST_F(ModelTest, PartsPointsPalettesAndVariantsComeFromTheFile) {
 
 TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "cub"}]}]})",
-         "parts[0].shapes[0]: shape: unknown shape \"cub\""},
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "color": "roof"}]}]})",
-         "parts[0].shapes[0].color: no colour \"roof\""},
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "color": "#12345"}]}]})",
-         "parts[0].shapes[0].color: \"#12345\" is no colour"},
-        {R"({"parts": [{"name": "a", "parent": "b", "shapes": []}]})", "parts[0].parent: no earlier part \"b\""},
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "extrude", "outline": [[0, 0], [1, 0]]}]}]})",
-         "parts[0].shapes[0]"},
-        {R"({"parts": [{"name": "a", "shapes": []}], "points": {"tip": {"part": "z"}}})",
-         "points.tip.part: no part \"z\""},
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "sise": [1, 1, 1]}]}]})", "parts[0].shapes[0]"},
-        {R"({"parts": [)", "test/bad"},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "cub"}]}]})",
+         "Parts[0].Shapes[0].Shape: unknown Shape \"cub\""},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "Box", "Color": "roof"}]}]})",
+         "Parts[0].Shapes[0].Color: no colour \"roof\""},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "Box", "Color": "#12345"}]}]})",
+         "Parts[0].Shapes[0].Color: \"#12345\" is no colour"},
+        {R"({"Parts": [{"Name": "a", "Parent": "b", "Shapes": []}]})", "Parts[0].Parent: no earlier part \"b\""},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "Extrude", "Outline": [[0, 0], [1, 0]]}]}]})",
+         "Parts[0].Shapes[0]"},
+        {R"({"Parts": [{"Name": "a", "Shapes": []}], "Points": {"tip": {"Part": "z"}}})",
+         "Points.tip.Part: no part \"z\""},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "Box", "Sise": [1, 1, 1]}]}]})", "Parts[0].Shapes[0]"},
+        {R"({"Parts": [)", "test/bad"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const std::string name = fmt::format("test/bad{}", i);
@@ -240,6 +311,59 @@ TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
         }
     }
     EXPECT_THROW(Model::Find("test/missing"), RecordError);
+}
+
+/// A red square of one unit facing the viewer along the file's +z, on a node moved one unit along that z.
+constexpr const char* SquareGltf = R"({
+    "asset": {"version": "2.0"},
+    "scene": 0,
+    "scenes": [{"nodes": [0]}],
+    "nodes": [{"name": "Root", "children": [1]}, {"name": "Square", "mesh": 0, "translation": [0, 0, 1]}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 2, "material": 0}]}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}}],
+    "buffers": [{"byteLength": 108, "uri": "%s"}],
+    "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 96}, {"buffer": 0, "byteOffset": 96, "byteLength": 12}],
+    "accessors": [
+        {"bufferView": 0, "byteOffset": 0, "componentType": 5126, "count": 4, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]},
+        {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "count": 4, "type": "VEC3"},
+        {"bufferView": 1, "componentType": 5123, "count": 6, "type": "SCALAR"}
+    ]
+})";
+
+constexpr const char* SquareBuffer =
+    "data:application/"
+    "octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAACAPwAAgD8AAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAI"
+    "A/AAAAAAAAAAAAAIA/AAAAAAAAAAAAAIA/AAAAAAAAAAAAAIA/AAABAAIAAAACAAMA";
+
+TEST_F(MeshTest, AnArtistsGltfModelFacesTheCameraInItsColours) {
+    WriteContent("test/square.gltf", ReplaceAll(SquareGltf, "%s", SquareBuffer));
+    const Model& model = Model::Find("test/square");
+    ASSERT_EQ(model.Parts.size(), 2u);
+    EXPECT_EQ(model.Parts[1].Name, "Square");
+    EXPECT_EQ(model.Parts[1].Parent, 0);
+    EXPECT_EQ(model.Parts[1].Position, Vec3(0.f, 0.f, -1.f));
+    ASSERT_TRUE(model.Parts[1].Shape);
+    EXPECT_EQ(model.Parts[1].Shape->Vertices[0].Normal, Vec3(0.f, 0.f, -1.f));
+
+    SceneObject& square = Model::Instantiate("test/square", Scenes::Root(), {-0.5f, -0.5f, 6.f});
+    EXPECT_TRUE(IsMostly(Middle(), 0));
+    square.SetLocalRotation(Quat(glm::radians(Vec3(0.f, 180.f, 0.f))));
+    EXPECT_EQ(Middle(), Background) << "its back is not drawn";
+}
+
+TEST_F(MeshTest, AGltfModelReadsNoFileOutsideTheContentFolder) {
+    WriteContent("test/outside.gltf", ReplaceAll(SquareGltf, "%s", "../../../etc/hostname"));
+    WriteContent("test/broken.gltf", "{\"asset\": ");
+    for (const auto& [name, problem] :
+         {std::pair("test/outside", "not found : ../../../etc/hostname"), std::pair("test/broken", "")}) {
+        try {
+            Model::Find(name);
+            ADD_FAILURE() << name;
+        } catch (const RecordError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(fmt::format("content/{}.gltf: ", name)));
+            EXPECT_THAT(error.what(), HasSubstr(problem));
+        }
+    }
 }
 
 } // namespace

@@ -199,8 +199,9 @@ TEST_F(UiPointer, AWorldCanvasIsPressedThroughTheCameraAndBehindOverlays) {
     EXPECT_EQ(_clicks, 1);
 }
 
-/// Writes "down", "up" and "click", with the button unless it is the left one.
-struct PressRecorder : Component, PressHandler {
+/// Writes "down", "up" and "click", with the button unless it is the left one, and the wheel's notches.
+struct PressRecorder : Component, PressHandler, WheelHandler {
+    void OnWheel(Vec2 notches) override { Log.push_back(fmt::format("wheel {}", notches.y)); }
     void OnPointerDown(const PointerEvent& event) override { Write("down", event); }
     void OnPointerUp(const PointerEvent& event) override { Write("up", event); }
     void OnPointerClick(const PointerEvent& event) override { Write("click", event); }
@@ -247,8 +248,10 @@ TEST_F(UiPointer, TheRightAndMiddleButtonsPressAndClickButOnlyTheLeftWorksAButto
         Input::QueuePointerUp(Middle, button);
         RunFrames(2);
     }
+    Input::QueueWheel({0.f, -2.f});
+    RunFrames();
     EXPECT_EQ(log, (std::vector<std::string>{"down right", "up right", "click right", "down middle", "up middle",
-                                             "click middle"}));
+                                             "click middle", "wheel -2"}));
     EXPECT_FALSE(Input::IsPointerHeld());
 
     const Button& button = AddButton(_screen);
@@ -258,7 +261,7 @@ TEST_F(UiPointer, TheRightAndMiddleButtonsPressAndClickButOnlyTheLeftWorksAButto
     Input::QueuePointerUp(Middle, PointerButton::Right);
     RunFrames();
     EXPECT_EQ(_clicks, 0);
-    EXPECT_EQ(log.size(), 6u) << "the UI above it took the press";
+    EXPECT_EQ(log.size(), 7u) << "the UI above it took the press";
 }
 
 TEST_F(UiPointer, ATextFieldTakesKeysOnlyWhileItIsEdited) {
