@@ -161,6 +161,7 @@ void RegisterRunContent() {
 VJRunParts BuildRun(SceneObject& root) {
     Camera& camera = root.AddChild("Main Camera", RunLayout::MenuCameraPosition).Add<Camera>();
     camera.OrthographicSize = RunLayout::CameraHalfHeight;
+    camera.MinWidth = RunLayout::CameraMinWidth;
     camera.Background = Color::Hex(0x1d2140);
     SceneObject& object = root.AddChild("GameManager");
     VJGameManager& manager = object.Add<VJGameManager>();

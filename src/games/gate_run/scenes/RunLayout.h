@@ -12,6 +12,9 @@ inline constexpr Vec3 HeroPosition{-3.3f, GroundY, 0.f};
 /// The menu looks at the hero by the campfires; the run moves the camera to x 0.
 inline constexpr Vec3 MenuCameraPosition{-1.2f, 0.f, -10.f};
 inline constexpr float CameraHalfHeight = 9.6f;
+/// The third gate reaches 5.3 units right of the middle and the hero's health bar 4.3 left: a narrower window sees
+/// more of the sky and ground instead of cutting them off.
+inline constexpr float CameraMinWidth = 11.4f;
 /// Where the gates stand once they have walked in; each waits 10 units further right.
 inline constexpr float GateXs[] = {-0.4f, 1.9f, 4.2f};
 inline constexpr float GateY = GroundY + 0.35f;
