@@ -71,6 +71,15 @@ int Appeal(VJChestReward reward) {
     }
 }
 
+float UpgradeWorth(VJInGameUpgradeType type) {
+    switch (type) {
+    case VJInGameUpgradeType::Attack:
+    case VJInGameUpgradeType::EnergyGen: return 2.f;
+    case VJInGameUpgradeType::BombDamage: return 0.5f;
+    default: return 1.f;
+    }
+}
+
 int Appeal(VJGateType type) {
     switch (type) {
     case VJGateType::Skill: return 6;
@@ -232,16 +241,18 @@ void GateRunPlayer::SpendInMenu() {
     BuyUpgrades();
 }
 
-/// The cheapest card first, and armor only until the cap.
+/// The card whose price buys most: a level of attack or energy is worth two of health or armor, and four of bomb
+/// damage.
 void GateRunPlayer::BuyUpgrades() {
     _hands.TapButton("BattleTab");
     _hands.Wait(PauseSeconds);
+    const auto cost = [](const VJInGameUpgradeCard& card) { return float(card.Price()) / UpgradeWorth(card.Type); };
     for (int purchases = 0; purchases < 200; ++purchases) {
-        Ref<VJInGameUpgradeCard> cheapest;
+        Ref<VJInGameUpgradeCard> best;
         for (VJInGameUpgradeCard* card : Scenes::FindAll<VJInGameUpgradeCard>())
-            if (card->UpgradeButton->IsLive() && (!cheapest || card->Price() < cheapest->Price()))
-                cheapest = card;
-        if (!cheapest || !_hands.Tap(cheapest->UpgradeButton->Object()))
+            if (card->UpgradeButton->IsLive() && (!best || cost(*card) < cost(*best)))
+                best = card;
+        if (!best || !_hands.Tap(best->UpgradeButton->Object()))
             return;
         _hands.Wait(GlanceSeconds);
     }
