@@ -8,8 +8,12 @@ namespace Engine {
 struct NoDevice : GraphicsDevice {
     void AllocatePages(int) override {}
     void Upload(int, Vec2i, const Bitmap&) override {}
-    void BeginFrame(Vec2i, const Rect&, Color) override {}
+    void BeginFrame(Vec2i, Color) override {}
+    void BeginView(const View&, const Lighting&) override {}
     void Draw(std::span<const Vertex>, const BatchState&) override {}
+    int DrawMeshes(std::span<const LitVertex>, std::span<const std::uint32_t>, bool isBlended) override {
+        return isBlended ? 1 : 2;
+    }
 };
 
 } // namespace Engine

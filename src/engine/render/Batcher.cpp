@@ -24,11 +24,66 @@ void Batcher::Draw(const DrawList& list) {
     BeginSlowPictures(list);
     FitAtlasTo(list.ScreenSize);
     _drawCallCount = 0;
-    _device.BeginFrame(list.ScreenSize, list.Viewport, list.Background);
+    _device.BeginFrame(list.ScreenSize, list.Background);
+    for (std::size_t view = 0; view < list.Views.size(); ++view)
+        DrawView(list, view);
     const Rect screen{Vec2(0.f), list.ScreenSize};
-    for (std::size_t i = 0; i < list.Quads.size(); ++i)
-        Add(list.Quads[i], i < list.WorldQuadCount ? list.Viewport : screen);
+    for (std::size_t i = list.WorldQuadCount(); i < list.Quads.size(); ++i)
+        Add(list.Quads[i], screen, false);
     Flush();
+}
+
+/// Opaque meshes first, all at once; then the quads and transparent meshes, back to front.
+void Batcher::DrawView(const DrawList& list, std::size_t view) {
+    Flush();
+    const View& shown = list.Views[view];
+    _device.BeginView(shown, list.Light);
+    const std::span<const MeshDraw> meshes = list.MeshesOf(view);
+    DrawMeshes(meshes, false);
+    const std::span<const Quad> quads = list.QuadsOf(view);
+    const std::size_t firstQuad = shown.QuadEnd - quads.size();
+    auto transparent = meshes.begin();
+    for (std::size_t i = firstQuad; i <= shown.QuadEnd; ++i) {
+        for (; transparent != meshes.end() && transparent->QuadIndex <= i; ++transparent)
+            if (transparent->IsTransparent) {
+                Flush();
+                DrawMeshes({transparent, 1}, true);
+            }
+        if (i < shown.QuadEnd)
+            Add(list.Quads[i], shown.Viewport, shown.HasMeshes);
+    }
+}
+
+void Batcher::DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended) {
+    _litVertices.clear();
+    _litIndices.clear();
+    for (const MeshDraw& draw : meshes) {
+        if (draw.IsTransparent != isBlended)
+            continue;
+        const auto first = std::uint32_t(_litVertices.size());
+        const glm::mat3 turn(draw.LocalToWorld);
+        const float determinant = glm::determinant(turn);
+        if (std::abs(determinant) < 1e-12f)
+            continue;
+        const glm::mat3 normalTurn = glm::transpose(glm::inverse(turn));
+        const auto times = [](std::uint8_t a, std::uint8_t b) { return std::uint8_t((a * b + 127) / 255); };
+        for (const MeshVertex& vertex : draw.Shape->Vertices)
+            _litVertices.push_back({Vec3(draw.LocalToWorld * glm::vec4(vertex.Position, 1.f)),
+                                    normalTurn * vertex.Normal,
+                                    normalTurn * vertex.OutlineNormal,
+                                    {times(vertex.Tint.R, draw.Tint.R), times(vertex.Tint.G, draw.Tint.G),
+                                     times(vertex.Tint.B, draw.Tint.B), times(vertex.Tint.A, draw.Tint.A)},
+                                    {draw.Emission.R, draw.Emission.G, draw.Emission.B, draw.Flash}});
+        // A mirrored instance turns its triangles around, and they would face away.
+        const bool isMirrored = determinant < 0.f;
+        const std::vector<std::uint32_t>& indices = draw.Shape->Indices;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            for (std::size_t corner :
+                 isMirrored ? std::array<std::size_t, 3>{0, 2, 1} : std::array<std::size_t, 3>{0, 1, 2})
+                _litIndices.push_back(first + indices[i + corner]);
+    }
+    if (!_litIndices.empty())
+        _drawCallCount += _device.DrawMeshes(_litVertices, _litIndices, isBlended);
 }
 
 void Batcher::BeginSlowPictures(const DrawList& list) {
@@ -60,17 +115,18 @@ void Batcher::FitAtlasTo(Vec2i screenSize) {
         _atlas.SetPageCount(pageCount);
 }
 
-void Batcher::Add(const Quad& quad, const Rect& scissor) {
+void Batcher::Add(const Quad& quad, const Rect& scissor, bool isDepthTested) {
     const AtlasSlot* slot = SlotOf(*quad.Source);
     if (!slot)
         return;
-    const BatchState state{scissor, NeedsBlending(quad, *slot)};
+    const BatchState state{scissor, NeedsBlending(quad, *slot), isDepthTested};
     if (state != _state || _vertices.size() == 4 * GraphicsDevice::MaxQuadsPerDraw)
         Flush();
     _state = state;
     for (const Corner& corner : quad.Corners)
         _vertices.push_back({corner.Position, corner.Nearness, corner.Shine,
-                             Vec3(slot->Origin + slot->Span * corner.Uv, slot->Page), quad.Tint, quad.Look});
+                             Vec3(slot->Origin + slot->Span * corner.Uv, slot->Page), quad.Tint, quad.Look,
+                             corner.Depth});
 }
 
 const AtlasSlot* Batcher::SlotOf(const Picture& picture) {

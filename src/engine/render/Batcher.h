@@ -21,7 +21,9 @@ private:
     Bitmap BitmapOf(const Picture& picture);
     float ScreenShareOf(const Quad& quad) const;
     void FitAtlasTo(Vec2i screenSize);
-    void Add(const Quad& quad, const Rect& scissor);
+    void DrawView(const DrawList& list, std::size_t view);
+    void DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended);
+    void Add(const Quad& quad, const Rect& scissor, bool isDepthTested);
     const AtlasSlot* SlotOf(const Picture& picture);
     bool NeedsBlending(const Quad& quad, const AtlasSlot& slot) const;
     void Flush();
@@ -31,6 +33,8 @@ private:
     /// Being rasterised on other threads, until this frame comes to them.
     std::map<const Picture*, std::future<Bitmap>> _slowPictures;
     std::vector<Vertex> _vertices;
+    std::vector<LitVertex> _litVertices;
+    std::vector<std::uint32_t> _litIndices;
     BatchState _state;
     float _screenArea = 0.f;
     int _drawCallCount = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 
@@ -9,6 +10,10 @@
 
 namespace Engine {
 namespace {
+
+/// About 2.5 pixels at a height of 960, as the ink around the drawings is.
+constexpr float OutlineShareOfHeight = 2.5f / 960.f;
+constexpr float ThinnestOutline = 1.5f;
 
 /// A number that grows with the order and, within an order, with nearness.
 std::uint64_t SortKey(int order, float depth) {
@@ -28,45 +33,64 @@ Rect BoxAround(const std::array<Corner, 4>& corners) {
 
 void DrawList::Reset(Vec2i screenSize, Color background) {
     ScreenSize = screenSize;
-    Viewport = {Vec2(0.f), screenSize};
     Background = background;
+    Views.clear();
     Quads.clear();
-    WorldQuadCount = 0;
+    Meshes.clear();
+}
+
+std::span<const Quad> DrawList::QuadsOf(std::size_t view) const {
+    const std::size_t begin = view == 0 ? 0 : Views[view - 1].QuadEnd;
+    return std::span(Quads).subspan(begin, Views[view].QuadEnd - begin);
+}
+
+std::span<const MeshDraw> DrawList::MeshesOf(std::size_t view) const {
+    const std::size_t begin = view == 0 ? 0 : Views[view - 1].MeshEnd;
+    return std::span(Meshes).subspan(begin, Views[view].MeshEnd - begin);
 }
 
 void DrawList::Build() {
-    const Camera* camera = Camera::Main();
-    Reset(Host::Current().ScreenSize(), camera ? camera->Background : Colors::Black);
+    Reset(Host::Current().ScreenSize(), Colors::Black);
+    Light = DirectionalLight::Current();
+    for (const Camera* camera : Camera::AllByDepth())
+        AddView(*camera);
+    GatherOverlay();
+    Painter painter(*this, Mat4(1.f), {Vec2(0.f), ScreenSize});
+    Paint(_overlay, painter);
+}
+
+void DrawList::AddView(const Camera& camera) {
     Gather(camera);
-    if (camera) {
-        Viewport = camera->PixelRect();
-        Paint(_world, camera->WorldToScreenMatrix(), Viewport);
-        WorldQuadCount = Quads.size();
-    }
-    Paint(_overlay, Mat4(1.f), {Vec2(0.f), ScreenSize});
+    const Rect area = camera.PixelRect();
+    Painter painter(*this, camera);
+    Paint(_world, painter);
+    const bool hasMeshes = Meshes.size() > (Views.empty() ? 0 : Views.back().MeshEnd);
+    Views.push_back({area, camera.Background, camera.ClearsBackground, camera.WorldToClipMatrix(),
+                     camera.Object().Position(), std::max(ThinnestOutline, OutlineShareOfHeight * float(ScreenSize.y)),
+                     Quads.size(), Meshes.size(), hasMeshes});
 }
 
-void DrawList::Gather(const Camera* camera) {
-    const Vec3 away = camera ? camera->Object().Rotation() * Forward : Forward;
+void DrawList::Gather(const Camera& camera) {
+    const Vec3 away = camera.Object().Rotation() * Forward;
     _world.clear();
-    _overlay.clear();
-    for (Drawable* drawable : Drawable::All()) {
-        const DrawStage stage = drawable->Stage();
-        if (stage == DrawStage::InCanvas)
-            continue;
-        const bool isInWorld = stage == DrawStage::World;
-        const float depth = isInWorld ? glm::dot(away, drawable->Object().Position()) : 0.f;
-        (isInWorld ? _world : _overlay)
-            .push_back({SortKey(drawable->SortingOrder, depth), drawable->CreationIndex(), drawable});
-    }
+    for (Drawable* drawable : Drawable::All())
+        if (drawable->Stage() == DrawStage::World && camera.Shows(drawable->Object().Layer()))
+            _world.push_back({SortKey(drawable->SortingOrder, glm::dot(away, drawable->Object().Position())),
+                              drawable->CreationIndex(), drawable});
 }
 
-void DrawList::Paint(std::vector<Entry>& entries, const Mat4& worldToScreen, const Rect& area) {
+void DrawList::GatherOverlay() {
+    _overlay.clear();
+    for (Drawable* drawable : Drawable::All())
+        if (drawable->Stage() == DrawStage::Overlay)
+            _overlay.push_back({SortKey(drawable->SortingOrder, 0.f), drawable->CreationIndex(), drawable});
+}
+
+void DrawList::Paint(std::vector<Entry>& entries, Painter& painter) {
     std::sort(entries.begin(), entries.end(), [](const Entry& left, const Entry& right) {
         return left.OrderAndDepth != right.OrderAndDepth ? left.OrderAndDepth < right.OrderAndDepth
                                                          : left.CreationIndex < right.CreationIndex;
     });
-    Painter painter(*this, worldToScreen, area);
     for (const Entry& entry : entries)
         Guarded([&] { entry.Subject->Paint(painter); });
 }

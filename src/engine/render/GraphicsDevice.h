@@ -14,6 +14,18 @@ struct Vertex {
     Vec3 Texel;
     Pixel Tint;
     QuadEffects Look;
+    float Depth;
+};
+
+/// A mesh's vertex in the world, with all that its instance adds.
+struct LitVertex {
+    Vec3 Position;
+    Vec3 Normal;
+    Vec3 OutlineNormal;
+    /// Not premultiplied.
+    Pixel Tint;
+    /// Its own light in red, green and blue; the hit flash in alpha.
+    Pixel Emission;
 };
 
 /// How a run of quads is drawn.
@@ -21,6 +33,8 @@ struct BatchState {
     /// In pixels.
     Rect Scissor;
     bool IsBlended = true;
+    /// Hidden behind the meshes of the view, without hiding anything itself.
+    bool IsDepthTested = false;
 
     bool operator==(const BatchState&) const = default;
 };
@@ -35,10 +49,16 @@ public:
     /// Makes room for that many atlas pages, forgetting what they held.
     virtual void AllocatePages(int count) = 0;
     virtual void Upload(int page, Vec2i corner, const Bitmap& bitmap) = 0;
-    /// Fills the viewport with the colour and the rest of the screen with black.
-    virtual void BeginFrame(Vec2i screenSize, const Rect& viewport, Color background) = 0;
+    /// Fills the screen with the colour.
+    virtual void BeginFrame(Vec2i screenSize, Color background) = 0;
+    /// Fills the view's viewport with its background, if it asks for that, and readies its depths and light.
+    virtual void BeginView(const View& view, const Lighting& light) = 0;
     /// Four vertices to a quad.
     virtual void Draw(std::span<const Vertex> vertices, const BatchState& state) = 0;
+    /// Triangles of the current view, front faces only. Opaque ones get an ink outline, which takes a draw of its
+    /// own. Gives the number of draws.
+    virtual int DrawMeshes(std::span<const LitVertex> vertices, std::span<const std::uint32_t> indices,
+                           bool isBlended) = 0;
 };
 
 } // namespace Engine

@@ -36,6 +36,16 @@ const SharedMaterial& Material::Additive() {
     return additive;
 }
 
+SharedMaterial Material::MakeLit() {
+    SharedMaterial material = Make();
+    material->SetColor("_EmissionColor", Colors::Black);
+    return material;
+}
+
+bool Material::HasProperty(std::string_view name) const {
+    return FindIn(_floats, name) || FindIn(_colors, name);
+}
+
 float Material::GetFloat(std::string_view name) const {
     const float* value = FindIn(_floats, name);
     return value ? *value : 0.f;
@@ -70,7 +80,11 @@ void Material::UpdateEffects() {
                 .IsAdditive = IsKeywordEnabled("ADDITIVE_ON"),
                 .Offset = TextureOffset(),
                 .ClipTop = Clamp01(GetFloat("_ClipUvUp")),
-                .ScrollSpeed = GetFloat("_TextureScrollXSpeed")};
+                .ScrollSpeed = GetFloat("_TextureScrollXSpeed"),
+                .Emission =
+                    IsKeywordEnabled("_EMISSION") && GetFloat("_UseEmission") != 0.f && HasProperty("_EmissionColor")
+                        ? GetColor("_EmissionColor")
+                        : Colors::Black};
 }
 
 } // namespace Engine

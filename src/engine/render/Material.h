@@ -23,6 +23,8 @@ struct Effects {
     Vec2 Offset{0.f};
     float ClipTop = 0.f;
     float ScrollSpeed = 0.f;
+    /// Light of a mesh's own.
+    Color Emission = Colors::Black;
 };
 
 /// Named values that change how sprites and images are drawn. Any name can be stored; these have an effect:
@@ -38,12 +40,18 @@ struct Effects {
 ///     "_FadeAmount"           towards invisible, 0 to 1
 ///     "_Color"                a tint
 ///     "ADDITIVE_ON"           adds light instead of covering
+///     "_EmissionColor"        a mesh's own light, while "_UseEmission" is 1 and the keyword "_EMISSION" is on
 class Material : public Tracked {
 public:
     static std::shared_ptr<Material> Make() { return std::make_shared<Material>(); }
     /// Shared by everything that is greyed out.
     static const std::shared_ptr<Material>& Grey();
     static const std::shared_ptr<Material>& Additive();
+    /// For meshes: it has an emission colour, black until set.
+    static std::shared_ptr<Material> MakeLit();
+
+    /// Whether a float, colour or keyword of that name was ever set.
+    bool HasProperty(std::string_view name) const;
 
     /// 0 when never set.
     float GetFloat(std::string_view name) const;

@@ -22,7 +22,8 @@ Rect PartOf(const Rect& rect, const Rect& part) {
 
 Corner Mix(const Corner& from, const Corner& to, float t) {
     return {LerpUnclamped(from.Position, to.Position, t), LerpUnclamped(from.Uv, to.Uv, t),
-            LerpUnclamped(from.Nearness, to.Nearness, t), LerpUnclamped(from.Shine, to.Shine, t)};
+            LerpUnclamped(from.Nearness, to.Nearness, t), LerpUnclamped(from.Shine, to.Shine, t),
+            LerpUnclamped(from.Depth, to.Depth, t)};
 }
 
 /// What four straight cuts can leave of a quad.
@@ -68,14 +69,23 @@ Painter::Painter(DrawList& list, const Mat4& worldToScreen, const Rect& area)
     SetTransform(Mat4(1.f));
 }
 
+Painter::Painter(DrawList& list, const Camera& camera)
+    : _list(list), _worldToScreen(camera.WorldToScreenMatrix()), _area(camera.PixelRect()), _depths(camera.Depths()),
+      _eyeRotation(camera.Object().Rotation()), _eyePosition(camera.Object().Position()) {
+    SetTransform(Mat4(1.f));
+}
+
 void Painter::SetTransform(const Mat4& localToWorld) {
     const auto onScreen = [this](const glm::vec4& world) {
         const glm::vec4 projected = _worldToScreen * world;
         return Vec3(projected.x, projected.y, projected.w);
     };
+    _localToWorld = localToWorld;
     _axisX = onScreen(localToWorld[0]);
     _axisY = onScreen(localToWorld[1]);
     _origin = onScreen(localToWorld[3]);
+    const auto distance = [this](const glm::vec4& world) { return (_worldToScreen * world).z; };
+    _distances = {distance(localToWorld[3]), distance(localToWorld[0]), distance(localToWorld[1])};
     const float nearness = _origin.z > 0.f ? 1.f / _origin.z : 0.f;
     _pixelsPerUnit = Vec2(glm::length(Vec2(_axisX)), glm::length(Vec2(_axisY))) * nearness;
 }
@@ -148,6 +158,34 @@ void Painter::DrawPicture(const Picture& picture, const Rect& rect, const Brush&
     _quad.Shown = {};
     Frame(rect);
     AddPatch(rect, Whole);
+}
+
+void Painter::DrawMesh(const Mesh& mesh, const Brush& brush) {
+    if (!Begin(brush) || mesh.Indices.empty() || _distances.x <= 0.f && !_depths.IsOrthographic)
+        return;
+    const Color emission = _effects.Emission;
+    _list.Meshes.push_back({.Shape = &mesh,
+                            .LocalToWorld = _localToWorld,
+                            .Tint = _quad.Tint,
+                            .Emission = {ToByte(emission.R), ToByte(emission.G), ToByte(emission.B), 255},
+                            .Flash = _quad.Look.Flash,
+                            .IsTransparent = _quad.Tint.A < 255,
+                            .Distance = _distances.x,
+                            .QuadIndex = _list.Quads.size()});
+}
+
+void Painter::DrawQuadAt(Sprite sprite, const std::array<Vec3, 4>& corners, const Brush& brush) {
+    if (!sprite)
+        return;
+    const std::array<Corner, 4> onScreen{ProjectWorld(corners[0], {0.f, 0.f}), ProjectWorld(corners[1], {1.f, 0.f}),
+                                         ProjectWorld(corners[2], {1.f, 1.f}), ProjectWorld(corners[3], {0.f, 1.f})};
+    const Vec2 pixels(glm::distance(onScreen[0].Position, onScreen[1].Position),
+                      glm::distance(onScreen[0].Position, onScreen[3].Position));
+    const Vec2 saved = std::exchange(_pixelsPerUnit, Vec2(1.f));
+    const bool isShown = Begin(sprite, glm::max(pixels, 1.f) / sprite.Size(), brush);
+    _pixelsPerUnit = saved;
+    if (isShown)
+        AddQuad(onScreen);
 }
 
 bool Painter::Begin(const Brush& brush) {
@@ -223,10 +261,18 @@ void Painter::Push(const std::array<Corner, 4>& corners) {
     _list.Quads.push_back({corners, _quad.Source, _quad.Shown, _quad.Tint, _quad.Look});
 }
 
+Corner Painter::ProjectWorld(Vec3 point, Vec2 uv) const {
+    const glm::vec4 projected = _worldToScreen * glm::vec4(point, 1.f);
+    const float nearness = projected.w > 0.f ? 1.f / projected.w : 0.f;
+    return {Vec2(projected) * nearness, uv, nearness, NoShine, _depths.At(projected.z)};
+}
+
 Corner Painter::Project(Vec2 point, Vec2 uv) const {
     const Vec3 projected = _origin + _axisX * point.x + _axisY * point.y;
     const float nearness = projected.z > 0.f ? 1.f / projected.z : 0.f;
-    return {Vec2(projected) * nearness, uv, nearness, _effects.Shine > 0.f ? ShineAt(point) : NoShine};
+    const float distance = _distances.x + _distances.y * point.x + _distances.z * point.y;
+    return {Vec2(projected) * nearness, uv, nearness, _effects.Shine > 0.f ? ShineAt(point) : NoShine,
+            _depths.At(distance)};
 }
 
 float Painter::ShineAt(Vec2 point) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 
@@ -24,6 +25,8 @@ public:
 
     /// What lies wholly outside `area` is left out.
     Painter(DrawList& list, const Mat4& worldToScreen, const Rect& area);
+    /// Through the camera, into its viewport.
+    Painter(DrawList& list, const Camera& camera);
 
     void SetTransform(const Mat4& localToWorld);
     /// How many pixels a local unit covers, along the axis on which it covers more.
@@ -44,6 +47,14 @@ public:
     void DrawRadial(Sprite sprite, const Rect& rect, const Brush& brush, float turns, float startDegrees = 0.f);
     /// For glyphs and other pictures that chose their own resolution.
     void DrawPicture(const Picture& picture, const Rect& rect, const Brush& brush);
+    /// A lit mesh. It is transparent when its tint is.
+    void DrawMesh(const Mesh& mesh, const Brush& brush);
+    /// A quad of the sprite with its corners anywhere in the world: bottom left, bottom right, top right, top left.
+    void DrawQuadAt(Sprite sprite, const std::array<Vec3, 4>& corners, const Brush& brush);
+
+    /// Where the camera looks from, and its turn; for what faces it.
+    Vec3 EyePosition() const { return _eyePosition; }
+    Quat EyeRotation() const { return _eyeRotation; }
 
 private:
     bool Begin(const Brush& brush);
@@ -55,11 +66,18 @@ private:
     void AddClipped(const std::array<Corner, 4>& corners);
     void Push(const std::array<Corner, 4>& corners);
     Corner Project(Vec2 point, Vec2 uv) const;
+    Corner ProjectWorld(Vec3 point, Vec2 uv) const;
     float ShineAt(Vec2 point) const;
 
     DrawList& _list;
     Mat4 _worldToScreen;
     Rect _area;
+    DepthRange _depths;
+    Mat4 _localToWorld{1.f};
+    Quat _eyeRotation{1.f, 0.f, 0.f, 0.f};
+    Vec3 _eyePosition{0.f};
+    /// How far in front of the camera the local origin lies, and how that changes along the local axes.
+    Vec3 _distances{0.f};
     /// The local axes and origin on the screen, as x, y and the w that divides them.
     Vec3 _axisX{0.f}, _axisY{0.f}, _origin{0.f};
     Vec2 _pixelsPerUnit{0.f};

@@ -22,9 +22,10 @@ void UploadQuadIndices() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices).size_bytes()), indices.data(), GL_STATIC_DRAW);
 }
 
+template <class Kind>
 void DescribeInput(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Kind), reinterpret_cast<void*>(offset));
 }
 
 void ClearTo(Color color) {
@@ -40,11 +41,26 @@ GlDevice::GlDevice() {
     _indexBuffer = BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     UploadQuadIndices();
     _vertexBuffer = BindNewBuffer(GL_ARRAY_BUFFER);
-    DescribeInput(0, 4, GL_FLOAT, offsetof(Vertex, Position));
-    DescribeInput(1, 3, GL_FLOAT, offsetof(Vertex, Texel));
-    DescribeInput(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
-    DescribeInput(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Look));
+    DescribeInput<Vertex>(0, 4, GL_FLOAT, offsetof(Vertex, Position));
+    DescribeInput<Vertex>(1, 3, GL_FLOAT, offsetof(Vertex, Texel));
+    DescribeInput<Vertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+    DescribeInput<Vertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Look));
+    DescribeInput<Vertex>(4, 1, GL_FLOAT, offsetof(Vertex, Depth));
+
+    glGenVertexArrays(1, &_meshArray);
+    glBindVertexArray(_meshArray);
+    _meshIndexBuffer = BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    _meshVertexBuffer = BindNewBuffer(GL_ARRAY_BUFFER);
+    DescribeInput<LitVertex>(0, 3, GL_FLOAT, offsetof(LitVertex, Position));
+    DescribeInput<LitVertex>(1, 3, GL_FLOAT, offsetof(LitVertex, Normal));
+    DescribeInput<LitVertex>(2, 3, GL_FLOAT, offsetof(LitVertex, OutlineNormal));
+    DescribeInput<LitVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, Tint));
+    DescribeInput<LitVertex>(4, 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, Emission));
+
+    glBindVertexArray(_vertexArray);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CCW);
     glDisable(GL_DITHER);
 }
 
@@ -52,7 +68,10 @@ GlDevice::~GlDevice() {
     glDeleteTextures(1, &_pages);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_meshVertexBuffer);
+    glDeleteBuffers(1, &_meshIndexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteVertexArrays(1, &_meshArray);
 }
 
 void GlDevice::AllocatePages(int count) {
@@ -69,24 +88,73 @@ void GlDevice::Upload(int page, Vec2i corner, const Bitmap& bitmap) {
                     GL_UNSIGNED_BYTE, bitmap.Pixels.data());
 }
 
-void GlDevice::BeginFrame(Vec2i screenSize, const Rect& viewport, Color background) {
+void GlDevice::BeginFrame(Vec2i screenSize, Color background) {
+    _screenSize = screenSize;
     glViewport(Origin.x, Origin.y, screenSize.x, screenSize.y);
-    _shader.Use(screenSize);
-    const bool hasBars = Origin != Vec2i(0) || viewport != Rect{Vec2(0.f), screenSize};
     glDisable(GL_SCISSOR_TEST);
-    ClearTo(hasBars ? Colors::Black : background);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    ClearTo(background);
     glEnable(GL_SCISSOR_TEST);
-    if (hasBars) {
-        Scissor(viewport);
-        ClearTo(background);
+    _isDrawingQuads = false;
+    UseQuads();
+}
+
+void GlDevice::BeginView(const View& view, const Lighting& light) {
+    Scissor(view.Viewport);
+    if (view.ClearsBackground)
+        ClearTo(view.Background);
+    if (view.HasMeshes) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        _meshShader.SetView(_screenSize, view, light);
+        _outlinePixels = view.OutlinePixels;
+        _isDrawingQuads = false;
     }
 }
 
+void GlDevice::UseQuads() {
+    if (std::exchange(_isDrawingQuads, true))
+        return;
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    _shader.Use(_screenSize);
+}
+
 void GlDevice::Draw(std::span<const Vertex> vertices, const BatchState& state) {
+    UseQuads();
     Scissor(state.Scissor);
     (state.IsBlended ? glEnable : glDisable)(GL_BLEND);
+    (state.IsDepthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+int GlDevice::DrawMeshes(std::span<const LitVertex> vertices, std::span<const std::uint32_t> indices, bool isBlended) {
+    _isDrawingQuads = false;
+    glBindVertexArray(_meshArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _meshVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    const auto count = GLsizei(indices.size());
+    (isBlended ? glEnable : glDisable)(GL_BLEND);
+    glDepthMask(isBlended ? GL_FALSE : GL_TRUE);
+    int draws = 0;
+    if (!isBlended) {
+        // The hull's inner side, pushed out along the outline normals, rings what is drawn in front of it.
+        glCullFace(GL_FRONT);
+        _meshShader.Use(_outlinePixels);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        ++draws;
+    }
+    glCullFace(GL_BACK);
+    _meshShader.Use(0.f);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    return draws + 1;
 }
 
 void GlDevice::Scissor(const Rect& rect) const {

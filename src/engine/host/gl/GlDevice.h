@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/gl/MeshShader.h"
 #include "engine/host/gl/SpriteShader.h"
 #include "engine/render/GraphicsDevice.h"
 
@@ -16,16 +17,27 @@ public:
 
     void AllocatePages(int count) override;
     void Upload(int page, Vec2i corner, const Bitmap& bitmap) override;
-    void BeginFrame(Vec2i screenSize, const Rect& viewport, Color background) override;
+    void BeginFrame(Vec2i screenSize, Color background) override;
+    void BeginView(const View& view, const Lighting& light) override;
     void Draw(std::span<const Vertex> vertices, const BatchState& state) override;
+    int DrawMeshes(std::span<const LitVertex> vertices, std::span<const std::uint32_t> indices,
+                   bool isBlended) override;
 
 private:
     void Scissor(const Rect& rect) const;
+    void UseQuads();
 
     SpriteShader _shader;
+    MeshShader _meshShader;
+    Vec2i _screenSize{0};
+    float _outlinePixels = 0.f;
+    bool _isDrawingQuads = false;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    unsigned _meshArray = 0;
+    unsigned _meshVertexBuffer = 0;
+    unsigned _meshIndexBuffer = 0;
     unsigned _pages = 0;
 };
 

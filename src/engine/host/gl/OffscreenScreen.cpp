@@ -46,22 +46,30 @@ public:
     }
 
     void Resize(Vec2i size) {
-        if (std::exchange(_size, size) != size)
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        if (std::exchange(_size, size) == size)
+            return;
+        glBindRenderbuffer(GL_RENDERBUFFER, _depths);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     }
 
 private:
-    static void BindNewFramebuffer() {
-        GLuint framebuffer = 0, pixels = 0;
+    void BindNewFramebuffer() {
+        GLuint framebuffer = 0;
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glGenRenderbuffers(1, &pixels);
-        glBindRenderbuffer(GL_RENDERBUFFER, pixels);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+        glGenRenderbuffers(1, &_depths);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depths);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depths);
+        glGenRenderbuffers(1, &_pixels);
+        glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
     }
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _gl = nullptr;
+    GLuint _pixels = 0, _depths = 0;
     Vec2i _size{0};
 };
 

@@ -1,9 +1,8 @@
 #include "engine/host/gl/SpriteShader.h"
 
-#include <GLES3/gl3.h>
+#include "engine/host/gl/GlProgram.h"
 
-#include <stdexcept>
-#include <string>
+#include <GLES3/gl3.h>
 
 namespace Engine {
 namespace {
@@ -14,13 +13,14 @@ layout(location = 0) in vec4 place;  // x, y, nearness, shine
 layout(location = 1) in vec3 texel;
 layout(location = 2) in vec4 tint;
 layout(location = 3) in vec4 look;   // flash, glow, grey, additive
+layout(location = 4) in float depth;
 uniform vec2 screenSize;
 out vec3 uvAndShine;
 flat out vec4 multiplier;
 flat out vec4 extras;                // light, grey, opacity, page
 
 void main() {
-    gl_Position = vec4(place.xy / screenSize * 2.0 - 1.0, 0.0, 1.0) / place.z;
+    gl_Position = vec4(place.xy / screenSize * 2.0 - 1.0, depth, 1.0) / place.z;
     uvAndShine = vec3(texel.xy, place.w);
     float kept = (1.0 - look.x) * (1.0 + 0.3 * look.y);
     multiplier = vec4(tint.rgb * kept, 1.0 - look.w) * tint.a;
@@ -44,19 +44,7 @@ void main() {
 
 } // namespace
 
-SpriteShader::SpriteShader() : _program(glCreateProgram()) {
-    Attach(GL_VERTEX_SHADER, VertexSource);
-    Attach(GL_FRAGMENT_SHADER, FragmentSource);
-    glLinkProgram(_program);
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);
-    if (isLinked)
-        return;
-    char message[1024] = "";
-    glGetProgramInfoLog(_program, sizeof message, nullptr, message);
-    glDeleteProgram(_program);
-    throw std::runtime_error(std::string("The graphics driver cannot run OpenGL ES 3.0 shaders. ") + message);
-}
+SpriteShader::SpriteShader() : _program(BuildGlProgram(VertexSource, FragmentSource)) {}
 
 SpriteShader::~SpriteShader() {
     glDeleteProgram(_program);
@@ -65,14 +53,6 @@ SpriteShader::~SpriteShader() {
 void SpriteShader::Use(Vec2i screenSize) const {
     glUseProgram(_program);
     glUniform2f(glGetUniformLocation(_program, "screenSize"), float(screenSize.x), float(screenSize.y));
-}
-
-void SpriteShader::Attach(unsigned kind, const char* source) const {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(_program, shader);
-    glDeleteShader(shader);
 }
 
 } // namespace Engine

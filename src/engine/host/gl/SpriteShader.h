@@ -16,8 +16,6 @@ public:
     void Use(Vec2i screenSize) const;
 
 private:
-    void Attach(unsigned kind, const char* source) const;
-
     unsigned _program;
 };
 
