@@ -30,7 +30,9 @@ void Mesh::SmoothOutlineNormals() {
         const Vec3 a = Vertices[Indices[i]].Position, b = Vertices[Indices[i + 1]].Position,
                    c = Vertices[Indices[i + 2]].Position;
         const Vec3 edgeA = b - a, edgeB = c - a;
-        if (glm::length(glm::cross(edgeA, edgeB)) < 1e-12f)
+        // Counter-clockwise on screen with z away: the face looks against this cross product.
+        const Vec3 facing = glm::cross(edgeB, edgeA);
+        if (glm::length(facing) < 1e-12f)
             continue;
         // Each face counts by its angle at the vertex, so that finely cut faces do not outweigh broad ones.
         for (int corner = 0; corner < 3; ++corner) {
@@ -41,7 +43,7 @@ void Mesh::SmoothOutlineNormals() {
                 continue;
             const float angle =
                 std::acos(std::clamp(glm::dot(glm::normalize(toNext), glm::normalize(toLast)), -1.f, 1.f));
-            sums[PlaceOf(here)] += glm::normalize(glm::cross(edgeA, edgeB)) * angle;
+            sums[PlaceOf(here)] += glm::normalize(facing) * angle;
         }
     }
     for (MeshVertex& vertex : Vertices) {

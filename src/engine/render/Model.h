@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// A model from a text file under `content/`, composed of parametric shapes in named parts, with named points.
+/// Its name is its path without ".model.json", then variants as a sprite has them: "sample/models/tower@desert@level2".
+/// Colours come from the variants' palettes, else from the file's own. See docs/models.md.
+class Model {
+public:
+    struct Part {
+        std::string Name;
+        /// Earlier in the list, or none for the model's root.
+        int Parent = -1;
+        Vec3 Position{0.f};
+        Quat Rotation{1.f, 0.f, 0.f, 0.f};
+        /// Null for a part that only carries others.
+        SharedMesh Shape;
+    };
+
+    struct Point {
+        std::string Name;
+        int Part = -1;
+        Vec3 Position{0.f};
+        Quat Rotation{1.f, 0.f, 0.f, 0.f};
+    };
+
+    /// Loaded once per name. Throws `RecordError`, naming the file and the place, for a missing or broken model.
+    static const Model& Find(std::string_view name);
+    /// Builds the model as a child of the parent: an object for each part, carrying its mesh, and one for each point.
+    static SceneObject& Instantiate(std::string_view name, SceneObject& parent, Vec3 localPosition = Vec3(0.f));
+
+    std::string Name;
+    std::vector<Part> Parts;
+    std::vector<Point> Points;
+
+private:
+    explicit Model(std::string_view name);
+};
+
+} // namespace Engine

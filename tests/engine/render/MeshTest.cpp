@@ -1,0 +1,233 @@
+#include "engine/core/Record.h"
+#include "engine/host/gl/OffscreenScreen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Pixel Background{0, 0, 0, 255};
+
+SharedMesh BoxMesh(Vec3 size = Vec3(1.f)) {
+    auto mesh = std::make_shared<Mesh>();
+    Shapes::Box(*mesh, {}, size);
+    mesh->SmoothOutlineNormals();
+    return mesh;
+}
+
+/// A perspective camera at the origin looking along +z, with a white light from behind it and no outline to blur edges.
+class MeshTest : public EngineTest {
+protected:
+    MeshTest() {
+        _camera.IsOrthographic = false;
+        _camera.NearPlane = 1.f;
+        _camera.FarPlane = 100.f;
+        NewObject("Light").Add<DirectionalLight>().Ambient = Colors::White;
+    }
+
+    static MeshRenderer& Box(Vec3 position, Color color, Vec3 size = Vec3(1.f)) {
+        return Scenes::Root().AddChild("Box", position).Add<MeshRenderer>(BoxMesh(size), color);
+    }
+
+    /// The middle of the screen.
+    Pixel Middle() {
+        const Bitmap picture = _screen.Capture();
+        return picture.At(picture.Size.x / 2, picture.Size.y / 2);
+    }
+
+    static bool IsMostly(Pixel pixel, int channel) {
+        const std::array<int, 3> values{pixel.R, pixel.G, pixel.B};
+        return values[std::size_t(channel)] > 150 && values[std::size_t((channel + 1) % 3)] < 90 &&
+               values[std::size_t((channel + 2) % 3)] < 90;
+    }
+
+    Camera& _camera = NewObject("Camera").Add<Camera>();
+    OffscreenScreen _screen;
+    DrawList _list;
+};
+
+TEST_F(MeshTest, EveryShapeTurnsItsFrontFacesOutwards) {
+    const std::array<Vec2, 4> vase{Vec2(0.f), Vec2(0.5f, 0.f), Vec2(0.3f, 1.f), Vec2(0.f, 1.2f)};
+    const std::array<Vec2, 5> arrow{Vec2(0.f, 0.f), Vec2(2.f, 0.f), Vec2(2.f, 1.f), Vec2(1.f, 0.4f), Vec2(0.f, 1.f)};
+    const std::vector<std::pair<std::string, std::function<void(Mesh&, const Shapes::Placement&)>>> shapes{
+        {"box", [](Mesh& m, const auto& p) { Shapes::Box(m, p, {1.f, 2.f, 3.f}); }},
+        {"rounded box", [](Mesh& m, const auto& p) { Shapes::RoundedBox(m, p, {1.f, 2.f, 3.f}, 0.3f, 3); }},
+        {"cylinder", [](Mesh& m, const auto& p) { Shapes::Cylinder(m, p, 0.5f, 2.f, 12); }},
+        {"cone", [](Mesh& m, const auto& p) { Shapes::Cone(m, p, 0.5f, 2.f, 12); }},
+        {"sphere", [](Mesh& m, const auto& p) { Shapes::Sphere(m, p, 0.7f, 12); }},
+        {"capsule", [](Mesh& m, const auto& p) { Shapes::Capsule(m, p, 0.4f, 2.f, 12); }},
+        {"lathe", [&](Mesh& m, const auto& p) { Shapes::Lathe(m, p, vase, 10); }},
+        {"concave extrusion", [&](Mesh& m, const auto& p) { Shapes::Extrude(m, p, arrow, 0.5f); }},
+        {"mirrored box", [](Mesh& m, const auto&) { Shapes::Box(m, {glm::scale(Mat4(1.f), {-1.f, 1.f, 1.f})}, Vec3(1.f)); }},
+    };
+    for (const auto& [name, make] : shapes) {
+        Mesh mesh;
+        make(mesh, {});
+        ASSERT_FALSE(mesh.Indices.empty()) << name;
+        const Vec3 middle = mesh.Box().Center();
+        float area = 0.f;
+        for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+            const MeshVertex &a = mesh.Vertices[mesh.Indices[i]], &b = mesh.Vertices[mesh.Indices[i + 1]],
+                             &c = mesh.Vertices[mesh.Indices[i + 2]];
+            // With z away, a face seen counter-clockwise looks against this cross product.
+            const Vec3 facing = glm::cross(c.Position - a.Position, b.Position - a.Position);
+            area += glm::length(facing) / 2.f;
+            if (glm::length(facing) < 1e-7f)
+                continue;
+            EXPECT_GT(glm::dot(facing, a.Normal + b.Normal + c.Normal), 0.f) << name << " triangle " << i / 3;
+            if (name != "concave extrusion")
+                EXPECT_GE(glm::dot(facing, (a.Position + b.Position + c.Position) / 3.f - middle), -1e-5f) << name;
+        }
+        EXPECT_GT(area, 0.5f) << name;
+    }
+}
+
+TEST_F(MeshTest, TheNearerMeshHidesTheFartherWhicheverIsDrawnFirstAndHidesSpritesBehindIt) {
+    Box({0.f, 0.f, 5.f}, Colors::Blue);
+    Box({0.f, 0.f, 8.f}, Colors::Red, Vec3(3.f));
+    EXPECT_TRUE(IsMostly(Middle(), 2));
+
+    Scenes::Root().AddChild("Behind", {0.f, 0.f, 9.f}).Add<SpriteRenderer>(Sprite::White(), 5, Colors::Green);
+    EXPECT_TRUE(IsMostly(Middle(), 2));
+    Scenes::Root().AddChild("InFront", {0.f, 0.f, 4.f}).Add<SpriteRenderer>(Sprite::White(), -5, Colors::Green);
+    EXPECT_TRUE(IsMostly(Middle(), 1));
+}
+
+TEST_F(MeshTest, OnlyFrontFacesAreDrawnAndAMirroredMeshStillShowsItsOutside) {
+    Box({0.f, 0.f, 0.f}, Colors::Red, Vec3(6.f));
+    EXPECT_EQ(Middle(), Background) << "the inside of a box around the camera";
+
+    MeshRenderer& mirrored = Box({0.f, 0.f, 10.f}, Colors::Blue);
+    mirrored.Object().SetLocalScale({-1.f, 1.f, 1.f});
+    EXPECT_TRUE(IsMostly(Middle(), 2));
+}
+
+TEST_F(MeshTest, AMeshThatReachesBehindTheCameraIsCutAtTheNearPlane) {
+    // A floor that runs from behind the camera into the distance.
+    Box({0.f, -1.f, 20.f}, Colors::Red, {4.f, 0.2f, 60.f});
+    const Bitmap picture = _screen.Capture();
+    const auto seen = [&](int y) { return picture.At(picture.Size.x / 2, picture.Size.y - 1 - y); };
+    EXPECT_TRUE(IsMostly(seen(20), 0)) << "the part just past the near plane";
+    EXPECT_TRUE(IsMostly(seen(400), 0)) << "farther away";
+    EXPECT_EQ(seen(700), Background);
+}
+
+TEST_F(MeshTest, TransparentMeshesComeAfterTheOpaqueOnesFromFarToNearAndBlend) {
+    Box({0.f, 0.f, 6.f}, Colors::Blue.WithAlpha(0.5f));
+    Box({0.f, 0.f, 9.f}, Colors::Red.WithAlpha(0.5f), Vec3(2.f));
+    Box({0.f, 0.f, 12.f}, Colors::Green, Vec3(4.f));
+    _list.Build();
+    ASSERT_EQ(_list.Meshes.size(), 3u);
+    EXPECT_EQ(_list.Meshes[0].Tint.G, 255) << "the opaque one";
+    EXPECT_FALSE(_list.Meshes[0].IsTransparent);
+    EXPECT_EQ(_list.Meshes[1].Tint.R, 255) << "then the farther of the transparent ones";
+    EXPECT_EQ(_list.Meshes[2].Tint.B, 255);
+
+    const Pixel middle = Middle();
+    EXPECT_GT(middle.B, 100);
+    EXPECT_GT(middle.R, 40);
+    EXPECT_GT(middle.G, 20);
+    EXPECT_GT(middle.B, middle.R);
+}
+
+TEST_F(MeshTest, EmissionShinesOnlyWithItsKeywordAndSwitch) {
+    MeshRenderer& box = Box({0.f, 0.f, 5.f}, Colors::Black);
+    Material& material = box.OwnMaterial();
+    EXPECT_TRUE(material.HasProperty("_EmissionColor"));
+    EXPECT_FALSE(Material().HasProperty("_EmissionColor"));
+    material.SetColor("_EmissionColor", Colors::White);
+
+    struct Case {
+        bool Keyword, Switch;
+        std::uint8_t Emission;
+    };
+    for (const Case& test : {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 255}}) {
+        (test.Keyword ? material.EnableKeyword("_EMISSION") : material.DisableKeyword("_EMISSION"));
+        material.SetFloat("_UseEmission", test.Switch ? 1.f : 0.f);
+        _list.Build();
+        ASSERT_EQ(_list.Meshes.size(), 1u);
+        EXPECT_EQ(_list.Meshes[0].Emission.G, test.Emission) << test.Keyword << test.Switch;
+    }
+    EXPECT_GT(Middle().G, 240) << "a black box shines white";
+
+    material.SetFloat("_HitEffectBlend", 1.f);
+    _list.Build();
+    EXPECT_EQ(_list.Meshes[0].Flash, 255);
+}
+
+TEST_F(MeshTest, AnotherCamerasLayerKeepsItsMeshesOutOfThisView) {
+    Box({0.f, 0.f, 5.f}, Colors::Blue).Object().SetLayer(3);
+    _camera.CullingMask = LayerSet{0};
+    _list.Build();
+    EXPECT_TRUE(_list.Meshes.empty());
+    EXPECT_FALSE(_list.Views[0].HasMeshes);
+}
+
+class ModelTest : public EngineTest {};
+
+TEST_F(ModelTest, PartsPointsPalettesAndVariantsComeFromTheFile) {
+    WriteContent("test/palettes.json", R"({"desert": {"roof": "#ffc531"}})");
+    WriteContent("test/tower.model.json", R"({
+        "colors": {"roof": "#f0524f", "stone": "#b9c4d8"},
+        "parts": [
+            {"name": "base", "shapes": [{"shape": "box", "size": [2, 1, 2], "at": [0, 0.5, 0], "color": "stone"}]},
+            {"name": "roof", "parent": "base", "at": [0, 1, 0], "turn": [0, 45, 0],
+             "shapes": [{"shape": "cone", "radius": 1.2, "height": 1, "color": "roof"},
+                        {"shape": "sphere", "radius": 0.2, "at": [0, 1, 0], "color": "#ffffff", "when": "level2"}]}
+        ],
+        "points": {"top": {"part": "roof", "at": [0, 1.2, 0]}}
+    })");
+    const Model& plain = Model::Find("test/tower");
+    ASSERT_EQ(plain.Parts.size(), 2u);
+    EXPECT_EQ(plain.Parts[1].Parent, 0);
+    EXPECT_EQ(plain.Parts[1].Shape->Vertices.back().Tint, (Pixel{0xf0, 0x52, 0x4f, 255}));
+    const Model& desert = Model::Find("test/tower@desert@level2");
+    EXPECT_EQ(desert.Parts[1].Shape->Vertices.front().Tint, (Pixel{0xff, 0xc5, 0x31, 255}));
+    EXPECT_GT(desert.Parts[1].Shape->Vertices.size(), plain.Parts[1].Shape->Vertices.size());
+
+    SceneObject& tower = Model::Instantiate("test/tower@desert", Scenes::Root(), {3.f, 0.f, 0.f});
+    const Ref<Transform> top = tower.Find("base/roof/top");
+    ASSERT_TRUE(top);
+    EXPECT_LT(glm::distance(top->Position(), Vec3(3.f, 2.2f, 0.f)), 1e-5f);
+    EXPECT_TRUE(tower.Find("base/roof")->Object().Get<MeshRenderer>());
+}
+
+TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"parts": [{"name": "a", "shapes": [{"shape": "cub"}]}]})", "parts[0].shapes[0]: shape: unknown shape \"cub\""},
+        {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "color": "roof"}]}]})",
+         "parts[0].shapes[0].color: no colour \"roof\""},
+        {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "color": "#12345"}]}]})",
+         "parts[0].shapes[0].color: \"#12345\" is no colour"},
+        {R"({"parts": [{"name": "a", "parent": "b", "shapes": []}]})", "parts[0].parent: no earlier part \"b\""},
+        {R"({"parts": [{"name": "a", "shapes": [{"shape": "extrude", "outline": [[0, 0], [1, 0]]}]}]})",
+         "parts[0].shapes[0]"},
+        {R"({"parts": [{"name": "a", "shapes": []}], "points": {"tip": {"part": "z"}}})", "points.tip.part: no part \"z\""},
+        {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "sise": [1, 1, 1]}]}]})", "parts[0].shapes[0]"},
+        {R"({"parts": [)", "test/bad"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = fmt::format("test/bad{}", i);
+        WriteContent(name + ".model.json", cases[i].first);
+        try {
+            Model::Find(name);
+            ADD_FAILURE() << cases[i].second;
+        } catch (const RecordError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("content/" + name + ".model.json")) << i;
+            EXPECT_THAT(error.what(), HasSubstr(cases[i].second)) << i;
+        }
+    }
+    EXPECT_THROW(Model::Find("test/missing"), RecordError);
+}
+
+} // namespace
+} // namespace Engine
