@@ -22,6 +22,7 @@ void Register() {
     RegisterScene("Sample/Gallery", BuildGallery);
     RegisterScene("Sample/Board", BuildBoard);
     RegisterScene("Sample/Feedback", BuildFeedback);
+    Scenes::Register("Sample/World3D", BuildWorld3D);
     Drune::FeedbackTemplates::RegisterFloatingText();
     Drune::ResourceAssets::Register();
 }

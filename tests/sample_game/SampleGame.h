@@ -17,5 +17,7 @@ void BuildGallery(SceneObject& root);
 void BuildBoard(SceneObject& root);
 /// "Sample/Feedback": a castle to hit and heal, a reward to collect, and buttons that ask for attention.
 void BuildFeedback(SceneObject& root);
+/// "Sample/World3D": a themed board with a road seen from above, and a lake below a shore in a second camera.
+void BuildWorld3D(SceneObject& root);
 
 } // namespace Sample

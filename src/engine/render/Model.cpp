@@ -60,7 +60,8 @@ struct ShapeEntry {
         Kept.Fields(record);
         if (!record.IsReading())
             return;
-        const auto known = std::ranges::find(ShapeNames, std::string_view(Shape), &std::pair<std::string_view, ShapeKind>::first);
+        const auto known =
+            std::ranges::find(ShapeNames, std::string_view(Shape), &std::pair<std::string_view, ShapeKind>::first);
         if (known == ShapeNames.end())
             record.Fail(fmt::format("shape: unknown shape \"{}\"", Shape));
         Kind = known->second;
@@ -112,7 +113,9 @@ std::optional<Color> ParseHex(std::string_view text) {
         return std::nullopt;
     std::uint32_t rgb = 0;
     for (char digit : text.substr(1)) {
-        const int value = std::isdigit(digit) ? digit - '0' : std::isxdigit(digit) ? std::tolower(digit) - 'a' + 10 : -1;
+        const int value = std::isdigit(digit)    ? digit - '0'
+                          : std::isxdigit(digit) ? std::tolower(digit) - 'a' + 10
+                                                 : -1;
         if (value < 0)
             return std::nullopt;
         rgb = rgb * 16 + std::uint32_t(value);

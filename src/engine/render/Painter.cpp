@@ -188,6 +188,14 @@ void Painter::DrawQuadAt(Sprite sprite, const std::array<Vec3, 4>& corners, cons
         AddQuad(onScreen);
 }
 
+Vec3 Painter::ToEye(Vec3 point) const {
+    const Vec3 back = _eyeRotation * -Forward;
+    if (_depths.IsOrthographic)
+        return back;
+    const Vec3 toEye = _eyePosition - point;
+    return glm::length(toEye) > 1e-6f ? glm::normalize(toEye) : back;
+}
+
 bool Painter::Begin(const Brush& brush) {
     _effects = brush.Look ? brush.Look->GetEffects() : Effects{};
     const Color tint = brush.Tint * _effects.Tint;

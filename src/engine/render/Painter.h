@@ -55,6 +55,8 @@ public:
     /// Where the camera looks from, and its turn; for what faces it.
     Vec3 EyePosition() const { return _eyePosition; }
     Quat EyeRotation() const { return _eyeRotation; }
+    /// The unit direction from a world point towards the camera.
+    Vec3 ToEye(Vec3 point) const;
 
 private:
     bool Begin(const Brush& brush);

@@ -64,6 +64,8 @@ struct ParticleSettings {
 
     /// Particles stay behind when the object moves.
     bool worldSpace = false;
+    /// Each particle turns its face to the camera wherever it is, as a small card in a world with depth.
+    bool billboard = false;
     /// Whenever the object is shown.
     bool playOnWake = true;
     /// Destroys the object once this system and those below it have played.

@@ -148,7 +148,7 @@ void ParticleSystem::Paint(Painter& painter) {
         const float life = particle.Age / particle.Lifetime;
         const float width = particle.Size * (Settings.sizeOverLife ? Settings.sizeOverLife->Evaluate(life) : 1.f);
         const Vec2 size = Settings.sprite.Size() * (width / Settings.sprite.Size().x), pivot = Settings.sprite.Pivot();
-        painter.SetTransform(MatrixOf(particle));
+        painter.SetTransform(Settings.billboard ? FacingCamera(MatrixOf(particle), painter) : MatrixOf(particle));
         painter.DrawSprite(Settings.sprite, {-pivot * size, (1.f - pivot) * size}, BrushOf(particle, life));
     }
 }
@@ -160,6 +160,14 @@ Mat4 ParticleSystem::MatrixOf(const Particle& particle) const {
     const float flight = Settings.faceVelocity ? std::atan2(particle.Velocity.y, particle.Velocity.x) : 0.f;
     const Vec2 right = Heading(particle.Angle + glm::degrees(flight));
     return space * Mat4({right, 0.f, 0.f}, {-right.y, right.x, 0.f, 0.f}, {Forward, 0.f}, {particle.Offset, 0.f, 1.f});
+}
+
+Mat4 ParticleSystem::FacingCamera(const Mat4& placed, const Painter& painter) const {
+    // The particle keeps its place, size and spin in its own plane, which is turned to the screen.
+    const float width = glm::length(Vec3(placed[0]));
+    const float spin = std::atan2(placed[0][1], placed[0][0]);
+    return glm::translate(Mat4(1.f), Vec3(placed[3])) * glm::mat4_cast(painter.EyeRotation()) *
+           glm::rotate(Mat4(1.f), spin, Forward) * glm::scale(Mat4(1.f), Vec3(width));
 }
 
 Brush ParticleSystem::BrushOf(const Particle& particle, float life) const {

@@ -52,6 +52,7 @@ private:
     Particle NewParticle() const;
     void Move(float seconds);
     Mat4 MatrixOf(const Particle& particle) const;
+    Mat4 FacingCamera(const Mat4& placed, const Painter& painter) const;
     Brush BrushOf(const Particle& particle, float life) const;
 
     std::vector<Particle> _particles;

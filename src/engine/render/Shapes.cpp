@@ -1,7 +1,7 @@
 #include "engine/render/Shapes.h"
 
-#include <numeric>
 #include <numbers>
+#include <numeric>
 
 namespace Engine::Shapes {
 namespace {
@@ -44,9 +44,11 @@ float Angle(int step, int steps) {
 std::vector<float> RoundedSamples(float half, float radius, int segments) {
     std::vector<float> samples;
     for (int k = 0; k <= segments; ++k)
-        samples.push_back(-half + radius - radius * std::cos(float(k) / float(segments) * std::numbers::pi_v<float> / 2.f));
+        samples.push_back(-half + radius -
+                          radius * std::cos(float(k) / float(segments) * std::numbers::pi_v<float> / 2.f));
     for (int k = segments; k >= 0; --k)
-        samples.push_back(half - radius + radius * std::cos(float(k) / float(segments) * std::numbers::pi_v<float> / 2.f));
+        samples.push_back(half - radius +
+                          radius * std::cos(float(k) / float(segments) * std::numbers::pi_v<float> / 2.f));
     return samples;
 }
 
@@ -200,8 +202,8 @@ void Extrude(Mesh& mesh, const Placement& placement, std::span<const Vec2> outli
             const std::size_t i = guard % count;
             const std::uint32_t a = left[(i + count - 1) % count], b = left[i], c = left[(i + 1) % count];
             const bool isEar = cross(a, b, c) > 0.f && std::ranges::none_of(left, [&](std::uint32_t p) {
-                return p != a && p != b && p != c && isInside(p, a, b, c);
-            });
+                                   return p != a && p != b && p != c && isInside(p, a, b, c);
+                               });
             if (!isEar)
                 continue;
             // Seen from behind, the back cap's triangles turn the other way.

@@ -59,15 +59,24 @@ TEST_F(MeshTest, EveryShapeTurnsItsFrontFacesOutwards) {
     const std::array<Vec2, 4> vase{Vec2(0.f), Vec2(0.5f, 0.f), Vec2(0.3f, 1.f), Vec2(0.f, 1.2f)};
     const std::array<Vec2, 5> arrow{Vec2(0.f, 0.f), Vec2(2.f, 0.f), Vec2(2.f, 1.f), Vec2(1.f, 0.4f), Vec2(0.f, 1.f)};
     const std::vector<std::pair<std::string, std::function<void(Mesh&, const Shapes::Placement&)>>> shapes{
-        {"box", [](Mesh& m, const auto& p) { Shapes::Box(m, p, {1.f, 2.f, 3.f}); }},
-        {"rounded box", [](Mesh& m, const auto& p) { Shapes::RoundedBox(m, p, {1.f, 2.f, 3.f}, 0.3f, 3); }},
+        {"box",
+         [](Mesh& m, const auto& p) {
+             Shapes::Box(m, p, {1.f, 2.f, 3.f});
+         }},
+        {"rounded box",
+         [](Mesh& m, const auto& p) {
+             Shapes::RoundedBox(m, p, {1.f, 2.f, 3.f}, 0.3f, 3);
+         }},
         {"cylinder", [](Mesh& m, const auto& p) { Shapes::Cylinder(m, p, 0.5f, 2.f, 12); }},
         {"cone", [](Mesh& m, const auto& p) { Shapes::Cone(m, p, 0.5f, 2.f, 12); }},
         {"sphere", [](Mesh& m, const auto& p) { Shapes::Sphere(m, p, 0.7f, 12); }},
         {"capsule", [](Mesh& m, const auto& p) { Shapes::Capsule(m, p, 0.4f, 2.f, 12); }},
         {"lathe", [&](Mesh& m, const auto& p) { Shapes::Lathe(m, p, vase, 10); }},
         {"concave extrusion", [&](Mesh& m, const auto& p) { Shapes::Extrude(m, p, arrow, 0.5f); }},
-        {"mirrored box", [](Mesh& m, const auto&) { Shapes::Box(m, {glm::scale(Mat4(1.f), {-1.f, 1.f, 1.f})}, Vec3(1.f)); }},
+        {"mirrored box",
+         [](Mesh& m, const auto&) {
+             Shapes::Box(m, {glm::scale(Mat4(1.f), {-1.f, 1.f, 1.f})}, Vec3(1.f));
+         }},
     };
     for (const auto& [name, make] : shapes) {
         Mesh mesh;
@@ -150,7 +159,8 @@ TEST_F(MeshTest, EmissionShinesOnlyWithItsKeywordAndSwitch) {
         bool Keyword, Switch;
         std::uint8_t Emission;
     };
-    for (const Case& test : {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 255}}) {
+    for (const Case& test :
+         {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 255}}) {
         (test.Keyword ? material.EnableKeyword("_EMISSION") : material.DisableKeyword("_EMISSION"));
         material.SetFloat("_UseEmission", test.Switch ? 1.f : 0.f);
         _list.Build();
@@ -203,7 +213,8 @@ TEST_F(ModelTest, PartsPointsPalettesAndVariantsComeFromTheFile) {
 
 TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "cub"}]}]})", "parts[0].shapes[0]: shape: unknown shape \"cub\""},
+        {R"({"parts": [{"name": "a", "shapes": [{"shape": "cub"}]}]})",
+         "parts[0].shapes[0]: shape: unknown shape \"cub\""},
         {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "color": "roof"}]}]})",
          "parts[0].shapes[0].color: no colour \"roof\""},
         {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "color": "#12345"}]}]})",
@@ -211,7 +222,8 @@ TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
         {R"({"parts": [{"name": "a", "parent": "b", "shapes": []}]})", "parts[0].parent: no earlier part \"b\""},
         {R"({"parts": [{"name": "a", "shapes": [{"shape": "extrude", "outline": [[0, 0], [1, 0]]}]}]})",
          "parts[0].shapes[0]"},
-        {R"({"parts": [{"name": "a", "shapes": []}], "points": {"tip": {"part": "z"}}})", "points.tip.part: no part \"z\""},
+        {R"({"parts": [{"name": "a", "shapes": []}], "points": {"tip": {"part": "z"}}})",
+         "points.tip.part: no part \"z\""},
         {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "sise": [1, 1, 1]}]}]})", "parts[0].shapes[0]"},
         {R"({"parts": [)", "test/bad"},
     };

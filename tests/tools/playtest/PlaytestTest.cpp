@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 namespace Playtest {
 namespace {
 
@@ -210,6 +212,24 @@ TEST(Playtest, PlaysTheFeedbackSceneAtTwoSizes) {
         until no text "Healed" within 1.3)";
     for (const char* size : {"540x960", "768x1024"})
         OutputOfPassing(fmt::format(script, size), {"--size", size});
+}
+
+TEST(Playtest, PlaysTheWorldIn3DAtTwoSizes) {
+    constexpr auto script = R"(
+        launch Sample/World3D
+        wait 1.7
+        expect visible "BoardCamera"
+        shot world3d-{0}.png
+        stopwatch drawn
+        wait 2
+        stopwatch
+        wait 0.5
+        expect text "-25")";
+    for (const char* size : {"540x960", "768x1024"}) {
+        const std::string output = OutputOfPassing(fmt::format(script, size), {"--size", size});
+        EXPECT_GT(std::filesystem::file_size(fmt::format("world3d-{}.png", size)), 50'000u);
+        std::cout << output;
+    }
 }
 
 } // namespace
