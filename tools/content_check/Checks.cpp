@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/host/ContentFolder.h"
+#include "engine/render/Model.h"
 #include "engine/render/SpriteCatalog.h"
 
 namespace ContentCheck {
@@ -35,6 +36,7 @@ constexpr Check AllChecks[] = {
     {"keys in code", [] { return KeysInCodeExist(GameSources()); }},
     {"sprites", SpriteCatalog::CheckAll},
     {"sprites named by tables, scenes and code", SpriteCatalog::CheckNamed},
+    {"models", Model::CheckAll},
     {"sounds", EverySoundIsClean},
     {"sounds in code", [] { return SoundsInCodeExist(GameSources()); }},
 };

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Log.h"
+#include "engine/render/GltfReader.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Palettes.h"
 #include "engine/render/Shapes.h"
@@ -9,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -240,7 +243,46 @@ void AddObjects(const Model& model, SceneObject& root) {
 } // namespace
 
 Model::Model(std::string_view name) : Name(name) {
+    const std::string path(name.substr(0, name.find('@')));
+    for (const char* ending : {".gltf", ".glb"})
+        if (Content::Exists(path + ending)) {
+            ReadGltf(path + ending, *this);
+            return;
+        }
     ModelMaker(name, *this).Make();
+}
+
+std::vector<std::string> Model::List(std::string_view folder) {
+    std::vector<std::string> names;
+    for (const std::string& path : Content::List(folder, Ending)) {
+        const std::string plain = path.substr(0, path.size() - Ending.size());
+        std::vector<std::string> endings{""};
+        for (const std::string& axis : Split(Content::Load<ModelFile>(path).Variants, "|")) {
+            std::vector<std::string> longer;
+            for (const std::string& ending : endings)
+                for (const std::string& variant : SvgComposer::Words(axis))
+                    longer.push_back(ending + '@' + variant);
+            if (!longer.empty())
+                endings = std::move(longer);
+        }
+        for (const std::string& ending : endings)
+            names.push_back(plain + ending);
+    }
+    for (const char* ending : {".gltf", ".glb"})
+        for (const std::string& path : Content::List(folder, ending))
+            names.push_back(path.substr(0, path.size() - std::strlen(ending)));
+    return names;
+}
+
+int Model::CheckAll() {
+    const std::vector<std::string> names = List();
+    for (const std::string& name : names)
+        Guarded([&] {
+            const Model& model = Find(name);
+            if (std::ranges::none_of(model.Parts, [](const Part& part) { return part.Shape != nullptr; }))
+                Log::Error("The model \"{}\" has no triangles.", name);
+        });
+    return int(names.size());
 }
 
 const Model& Model::Find(std::string_view name) {

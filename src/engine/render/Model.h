@@ -10,7 +10,8 @@ namespace Engine {
 
 /// A model from a text file under `content/`, composed of parametric shapes in named parts, with named points.
 /// Its name is its path without ".model.json", then variants as a sprite has them: "sample/models/tower@desert@level2".
-/// Colours come from the variants' palettes, else from the file's own. See docs/models.md.
+/// Colours come from the variants' palettes, else from the file's own. An artist's ".gltf" or ".glb" of the same name
+/// takes the place of the text file. See docs/models.md.
 class Model {
 public:
     struct Part {
@@ -34,6 +35,10 @@ public:
     static const Model& Find(std::string_view name);
     /// Builds the model as a child of the parent: an object for each part, carrying its mesh, and one for each point.
     static SceneObject& Instantiate(std::string_view name, SceneObject& parent, Vec3 localPosition = Vec3(0.f));
+    /// Every model in and below a content folder ("" for all), in every combination of its variants.
+    static std::vector<std::string> List(std::string_view folder = "");
+    /// Loads them all, logging an error for each that is broken or empty. Returns how many it looked at.
+    static int CheckAll();
 
     std::string Name;
     std::vector<Part> Parts;

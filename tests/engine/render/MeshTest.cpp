@@ -1,4 +1,5 @@
 #include "engine/core/Record.h"
+#include "engine/core/Strings.h"
 #include "engine/host/gl/OffscreenScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -239,6 +240,57 @@ TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
         }
     }
     EXPECT_THROW(Model::Find("test/missing"), RecordError);
+}
+
+/// A red square of one unit facing the viewer along the file's +z, on a node moved one unit along that z.
+constexpr const char* SquareGltf = R"({
+    "asset": {"version": "2.0"},
+    "scene": 0,
+    "scenes": [{"nodes": [0]}],
+    "nodes": [{"name": "Root", "children": [1]}, {"name": "Square", "mesh": 0, "translation": [0, 0, 1]}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 2, "material": 0}]}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}}],
+    "buffers": [{"byteLength": 108, "uri": "%s"}],
+    "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 96}, {"buffer": 0, "byteOffset": 96, "byteLength": 12}],
+    "accessors": [
+        {"bufferView": 0, "byteOffset": 0, "componentType": 5126, "count": 4, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]},
+        {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "count": 4, "type": "VEC3"},
+        {"bufferView": 1, "componentType": 5123, "count": 6, "type": "SCALAR"}
+    ]
+})";
+
+constexpr const char* SquareBuffer =
+    "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAACAPwAAgD8AAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAI"
+    "A/AAAAAAAAAAAAAIA/AAAAAAAAAAAAAIA/AAAAAAAAAAAAAIA/AAABAAIAAAACAAMA";
+
+TEST_F(MeshTest, AnArtistsGltfModelFacesTheCameraInItsColours) {
+    WriteContent("test/square.gltf", ReplaceAll(SquareGltf, "%s", SquareBuffer));
+    const Model& model = Model::Find("test/square");
+    ASSERT_EQ(model.Parts.size(), 2u);
+    EXPECT_EQ(model.Parts[1].Name, "Square");
+    EXPECT_EQ(model.Parts[1].Parent, 0);
+    EXPECT_EQ(model.Parts[1].Position, Vec3(0.f, 0.f, -1.f));
+    ASSERT_TRUE(model.Parts[1].Shape);
+    EXPECT_EQ(model.Parts[1].Shape->Vertices[0].Normal, Vec3(0.f, 0.f, -1.f));
+
+    SceneObject& square = Model::Instantiate("test/square", Scenes::Root(), {-0.5f, -0.5f, 6.f});
+    EXPECT_TRUE(IsMostly(Middle(), 0));
+    square.SetLocalRotation(Quat(glm::radians(Vec3(0.f, 180.f, 0.f))));
+    EXPECT_EQ(Middle(), Background) << "its back is not drawn";
+}
+
+TEST_F(MeshTest, AGltfModelReadsNoFileOutsideTheContentFolder) {
+    WriteContent("test/outside.gltf", ReplaceAll(SquareGltf, "%s", "../../../etc/hostname"));
+    WriteContent("test/broken.gltf", "{\"asset\": ");
+    for (const auto& [name, problem] : {std::pair("test/outside", "not found : ../../../etc/hostname"), std::pair("test/broken", "")}) {
+        try {
+            Model::Find(name);
+            ADD_FAILURE() << name;
+        } catch (const RecordError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(fmt::format("content/{}.gltf: ", name)));
+            EXPECT_THAT(error.what(), HasSubstr(problem));
+        }
+    }
 }
 
 } // namespace
