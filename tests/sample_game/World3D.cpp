@@ -185,7 +185,24 @@ void AddRoadItems(SceneObject& board) {
     }
 }
 
+/// The land around the board, lower than its cells, to the edges of every window.
+void AddSurroundings(SceneObject& board, std::string_view theme) {
+    auto land = std::make_shared<Mesh>();
+    Shapes::Box(*land, {}, {40.f, 0.4f, 40.f});
+    land->SmoothOutlineNormals();
+    board.AddChild("Land", {0.f, -0.62f, 6.f}).Add<MeshRenderer>(land, Color::Hex(0x56b04a));
+    const std::array<Vec3, 8> places{Vec3(-5.f, -0.42f, 2.f),    Vec3(-4.6f, -0.42f, 6.5f), Vec3(5.f, -0.42f, 3.5f),
+                                     Vec3(4.8f, -0.42f, 7.5f),   Vec3(-5.4f, -0.42f, 9.6f), Vec3(5.5f, -0.42f, 10.2f),
+                                     Vec3(-4.4f, -0.42f, -0.8f), Vec3(4.5f, -0.42f, -0.5f)};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        SceneObject& tree = Model::Instantiate(fmt::format("{}tree@{}", Models, theme), board, places[i]);
+        tree.SetLocalScale(1.3f + 0.15f * float(i % 3));
+        tree.Add<BlobShadow>().GroundHeight = -0.42f;
+    }
+}
+
 void AddGround(SceneObject& board, std::string_view theme) {
+    AddSurroundings(board, theme);
     for (int z = 0; z <= 9; ++z)
         for (int x = -3; x <= 3; ++x) {
             const bool isRoad = std::ranges::count(RoadCells, Vec2i(x, z)) > 0;
@@ -323,9 +340,9 @@ void AddLake(SceneObject& root) {
         fish.SetLocalScale(scale);
         fish.Add<Fish>();
     }
-    SceneObject& water = lake.AddChild("Water", {1.6f, -2.35f, 0.4f});
+    SceneObject& water = lake.AddChild("Water", {3.f, -2.35f, 0.4f});
     auto surface = std::make_shared<Mesh>();
-    Shapes::Box(*surface, {}, {7.2f, 4.2f, 1.8f});
+    Shapes::Box(*surface, {}, {22.f, 4.2f, 1.8f});
     surface->SmoothOutlineNormals();
     water.Add<MeshRenderer>(surface, Color::Hex(0x55b6ff, 0.45f));
     SetLayerBelow(lake, LakeLayer);
@@ -352,9 +369,9 @@ void AddCameras(SceneObject& root) {
     SceneObject& sun = root.AddChild("Sun");
     sun.SetRotation(Quat(glm::radians(Vec3(55.f, -35.f, 0.f))));
     sun.Add<DirectionalLight>().Ambient = Color::Hex(0x8a90b8);
-    Fog::Tint = Color::Hex(0x39507a);
-    Fog::Start = 14.f;
-    Fog::End = 40.f;
+    Fog::Tint = Color::Hex(0x7d9cc0);
+    Fog::Start = 15.f;
+    Fog::End = 45.f;
 }
 
 } // namespace

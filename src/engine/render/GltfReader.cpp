@@ -29,26 +29,27 @@ std::optional<std::string> ContentPathOf(const std::string& path) {
 
 /// The files that a model names are looked for beside it, in the content folder, and nowhere else.
 tinygltf::FsCallbacks ContentFiles() {
-    return {.FileExists = [](const std::string& path,
-                             void*) { return ContentPathOf(path).has_value() && Content::Exists(*ContentPathOf(path)); },
-            .ExpandFilePath = [](const std::string& path, void*) { return path; },
-            .ReadWholeFile =
-                [](std::vector<unsigned char>* bytes, std::string* error, const std::string& path, void*) {
-                    const std::optional<std::string> inside = ContentPathOf(path);
-                    try {
-                        if (!inside)
-                            throw RecordError(path + " lies outside the content folder");
-                        const std::string text = Content::ReadText(*inside);
-                        bytes->assign(text.begin(), text.end());
-                        return true;
-                    } catch (const RecordError& problem) {
-                        *error += problem.what();
-                        return false;
-                    }
-                },
-            .WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&,
-                                 void*) { return false; },
-            .user_data = nullptr};
+    return {
+        .FileExists = [](const std::string& path,
+                         void*) { return ContentPathOf(path).has_value() && Content::Exists(*ContentPathOf(path)); },
+        .ExpandFilePath = [](const std::string& path, void*) { return path; },
+        .ReadWholeFile =
+            [](std::vector<unsigned char>* bytes, std::string* error, const std::string& path, void*) {
+                const std::optional<std::string> inside = ContentPathOf(path);
+                try {
+                    if (!inside)
+                        throw RecordError(path + " lies outside the content folder");
+                    const std::string text = Content::ReadText(*inside);
+                    bytes->assign(text.begin(), text.end());
+                    return true;
+                } catch (const RecordError& problem) {
+                    *error += problem.what();
+                    return false;
+                }
+            },
+        .WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&,
+                             void*) { return false; },
+        .user_data = nullptr};
 }
 
 Vec3 Mirrored(Vec3 point) {
@@ -136,7 +137,8 @@ void AddPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primit
     // Mirrored into a space of the other hand, a triangle still turns the same way on screen.
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         if (std::max({indices[i], indices[i + 1], indices[i + 2]}) < positions.size())
-            mesh.Indices.insert(mesh.Indices.end(), {first + indices[i], first + indices[i + 1], first + indices[i + 2]});
+            mesh.Indices.insert(mesh.Indices.end(),
+                                {first + indices[i], first + indices[i + 1], first + indices[i + 2]});
 }
 
 SharedMesh MeshOf(const tinygltf::Model& file, int index, const std::string& name) {
@@ -160,8 +162,8 @@ void AddNode(const tinygltf::Model& file, int index, int parent, Model& model, i
     if (node.translation.size() == 3)
         part.Position = Mirrored(Vec3(node.translation[0], node.translation[1], node.translation[2]));
     if (node.rotation.size() == 4)
-        part.Rotation = Mirrored(Quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]),
-                                      float(node.rotation[2])));
+        part.Rotation = Mirrored(
+            Quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2])));
     part.Shape = MeshOf(file, node.mesh, model.Name + '/' + part.Name);
     const int own = int(model.Parts.size());
     model.Parts.push_back(std::move(part));

@@ -1,8 +1,8 @@
 #include "engine/render/Model.h"
 
 #include "engine/assets/Content.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/render/GltfReader.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Palettes.h"

@@ -260,7 +260,8 @@ constexpr const char* SquareGltf = R"({
 })";
 
 constexpr const char* SquareBuffer =
-    "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAACAPwAAgD8AAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAI"
+    "data:application/"
+    "octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAACAPwAAgD8AAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAI"
     "A/AAAAAAAAAAAAAIA/AAAAAAAAAAAAAIA/AAAAAAAAAAAAAIA/AAABAAIAAAACAAMA";
 
 TEST_F(MeshTest, AnArtistsGltfModelFacesTheCameraInItsColours) {
@@ -282,7 +283,8 @@ TEST_F(MeshTest, AnArtistsGltfModelFacesTheCameraInItsColours) {
 TEST_F(MeshTest, AGltfModelReadsNoFileOutsideTheContentFolder) {
     WriteContent("test/outside.gltf", ReplaceAll(SquareGltf, "%s", "../../../etc/hostname"));
     WriteContent("test/broken.gltf", "{\"asset\": ");
-    for (const auto& [name, problem] : {std::pair("test/outside", "not found : ../../../etc/hostname"), std::pair("test/broken", "")}) {
+    for (const auto& [name, problem] :
+         {std::pair("test/outside", "not found : ../../../etc/hostname"), std::pair("test/broken", "")}) {
         try {
             Model::Find(name);
             ADD_FAILURE() << name;

@@ -43,9 +43,12 @@ protected:
         for (int i = 0; i < 50; ++i)
             rope.Points.push_back({float(i) * 0.1f, 1.f, 2.f});
         rope.Colors = {{0.f, Colors::Red}, {1.f, Colors::Blue}};
-        NewObject("Sparks").Add<ParticleSystem>(
-            ParticleSettings{.sprite = Sprite::SoftDot(), .rate = 30.f, .loop = true, .lifetime = 0.5f, .speed = 1.f,
-                             .billboard = true});
+        NewObject("Sparks").Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::SoftDot(),
+                                                                 .rate = 30.f,
+                                                                 .loop = true,
+                                                                 .lifetime = 0.5f,
+                                                                 .speed = 1.f,
+                                                                 .billboard = true});
         SceneObject& number = Scenes::Root().AddChild("Number", {0.f, 2.f, 1.f});
         Canvas::AddWorld(number, "Canvas", {100.f, 40.f}).Object().AddRect("Text").Stretch().Add<Label>("-25");
     }
