@@ -28,8 +28,8 @@ Label& AddCaption(SceneObject& parent, std::string_view text) {
     return parent.AddRect("Caption").Stretch(10.f).Add<Label>(text, 48.f);
 }
 
-void AddButton(SceneObject& parent, const std::string& name, Vec2 position) {
-    RectTransform& rect = AddImage(parent, name, "widgets/button@green", position, {300.f, 120.f});
+void AddButton(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size = {300.f, 120.f}) {
+    RectTransform& rect = AddImage(parent, name, "widgets/button@green", position, size);
     rect.Add<Button>().ClickAction = [name] { Log::Info("clicked {}", name); };
     AddCaption(rect, name);
 }
@@ -118,6 +118,8 @@ void BuildShowcase(SceneObject& root) {
     AddFills(canvas);
     AddButton(canvas, "Gallery", {340.f, -880.f});
     canvas.Find("Gallery")->Get<Button>()->ClickAction = [] { Scenes::Load("Sample/Gallery"); };
+    AddButton(canvas, "3D", {90.f, -880.f}, {200.f, 120.f});
+    canvas.Find("3D")->Get<Button>()->ClickAction = [] { Scenes::Load("Sample/World3D"); };
     AddMaterials(root);
     AddWorld(root);
 }

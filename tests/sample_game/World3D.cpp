@@ -1,5 +1,7 @@
 #include "sample_game/SampleGame.h"
 
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -348,6 +350,48 @@ void AddLake(SceneObject& root) {
     SetLayerBelow(lake, LakeLayer);
 }
 
+/// Marks the cell of the board under a press, through whichever camera shows the point.
+class CellPointer : public Component {
+public:
+    Ref<Camera> _board;
+    Ref<Transform> _marker;
+
+private:
+    void OnStart() override { Log::Info("world in 3D"); }
+
+    void OnFrame() override {
+        if (!Input::PointerWentDown())
+            return;
+        const Camera* camera = Camera::AtScreenPoint(Input::PointerPosition());
+        if (camera != _board.Get()) {
+            Log::Info("pointed at the lake");
+            return;
+        }
+        const Ray ray = camera->ScreenToRay(Input::PointerPosition());
+        if (ray.Direction.y >= 0.f)
+            return;
+        const Vec3 ground = ray.PointAt(-ray.Origin.y / ray.Direction.y);
+        const Vec2i cell(RoundToInt(ground.x), RoundToInt(ground.z));
+        if (cell.x < -3 || cell.x > 3 || cell.y < 0 || cell.y > 9)
+            return;
+        _marker->SetPosition(CellCenter(cell) + Vec3(0.f, 0.02f, 0.f));
+        _marker->Object().SetActive(true);
+        Log::Info("pointed at cell {},{}", cell.x, cell.y);
+    }
+};
+
+void AddCellPointer(SceneObject& root, Camera& board) {
+    CellPointer& pointer = root.AddChild("CellPointer").Add<CellPointer>();
+    pointer._board = board;
+    auto ring = std::make_shared<Mesh>();
+    Shapes::RoundedBox(*ring, {}, {0.9f, 0.06f, 0.9f}, 0.1f, 2);
+    ring->SmoothOutlineNormals();
+    SceneObject& marker = root.AddChild("Marker");
+    marker.Add<MeshRenderer>(ring, Color::Hex(0xffc531, 0.6f));
+    marker.SetActive(false);
+    pointer._marker = marker;
+}
+
 void AddCameras(SceneObject& root) {
     Camera& board = root.AddChild("BoardCamera", {0.f, 12.2f, -1.2f}).Add<Camera>();
     board.Object().SetRotation(Quat(glm::radians(Vec3(66.f, 0.f, 0.f))));
@@ -365,6 +409,8 @@ void AddCameras(SceneObject& root) {
     lake.Viewport = {{0.f, 0.f}, {1.f, LakeShare}};
     lake.CullingMask = LayerSet{LakeLayer};
     lake.Depth = 1;
+
+    AddCellPointer(root, board);
 
     SceneObject& sun = root.AddChild("Sun");
     sun.SetRotation(Quat(glm::radians(Vec3(55.f, -35.f, 0.f))));
