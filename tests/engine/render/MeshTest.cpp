@@ -3,8 +3,10 @@
 #include "engine/host/gl/OffscreenScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/LineStrip.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
@@ -181,6 +183,42 @@ TEST_F(MeshTest, AnotherCamerasLayerKeepsItsMeshesOutOfThisView) {
     _list.Build();
     EXPECT_TRUE(_list.Meshes.empty());
     EXPECT_FALSE(_list.Views[0].HasMeshes);
+}
+
+TEST_F(MeshTest, BillboardsFaceTheCameraAndStripsNarrowAndChangeColourAlongTheirLength) {
+    _camera.Object().SetRotation(Quat(glm::radians(Vec3(70.f, 0.f, 0.f))));
+    _camera.Object().SetPosition({0.f, 10.f, -3.6f});
+    std::vector<SceneObject*> sparks;
+    for (const bool faces : {false, true}) {
+        sparks.push_back(&Scenes::Root().AddChild("Spark", {faces ? 1.f : -1.f, 0.f, 0.f}));
+        sparks.back()->Add<ParticleSystem>(ParticleSettings{.burst = 1, .lifetime = 10.f, .billboard = faces});
+    }
+    RunFrames();
+    _list.Build();
+    ASSERT_EQ(_list.Quads.size(), 2u);
+    for (const Quad& quad : _list.Quads) {
+        const Vec2 size = quad.ScreenRect().Size();
+        const bool faces = quad.ScreenRect().Center().x > 270.f;
+        EXPECT_EQ(std::abs(size.y / size.x - 1.f) < 0.02f, faces) << size.x << " by " << size.y;
+    }
+
+    for (SceneObject* spark : sparks)
+        spark->SetActive(false);
+    LineStrip& rope = NewObject("Rope").Add<LineStrip>();
+    for (int i = 0; i < 50; ++i)
+        rope.Points.push_back({float(i) * 0.1f - 2.5f, 0.f, 0.f});
+    rope.StartWidth = 0.4f;
+    rope.EndWidth = 0.1f;
+    rope.Colors = {{0.f, Colors::Red}, {1.f, Colors::Blue}};
+    _list.Build();
+    ASSERT_EQ(_list.Quads.size(), 49u);
+    const Quad &first = _list.Quads.front(), &last = _list.Quads.back();
+    EXPECT_GT(first.Tint.R, 240);
+    EXPECT_GT(last.Tint.B, 240);
+    EXPECT_NEAR(first.ScreenRect().Size().y / last.ScreenRect().Size().y, 4.f, 0.3f);
+    const Quad& second = _list.Quads[1];
+    EXPECT_LT(glm::distance(first.Corners[1].Position, second.Corners[0].Position), 1e-3f) << "the pieces meet";
+    EXPECT_LT(glm::distance(first.Corners[2].Position, second.Corners[3].Position), 1e-3f);
 }
 
 class ModelTest : public EngineTest {};
