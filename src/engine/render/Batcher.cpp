@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshLight.h"
 
 namespace Engine {
 namespace {
@@ -39,7 +40,7 @@ void Batcher::DrawView(const DrawList& list, std::size_t view) {
     const View& shown = list.Views[view];
     _device.BeginView(shown, list.Light);
     const std::span<const MeshDraw> meshes = list.MeshesOf(view);
-    DrawMeshes(meshes, false);
+    DrawMeshes(meshes, false, shown, list.Light);
     const std::span<const Quad> quads = list.QuadsOf(view);
     const std::size_t firstQuad = shown.QuadEnd - quads.size();
     auto transparent = meshes.begin();
@@ -47,40 +48,43 @@ void Batcher::DrawView(const DrawList& list, std::size_t view) {
         for (; transparent != meshes.end() && transparent->QuadIndex <= i; ++transparent)
             if (transparent->IsTransparent) {
                 Flush();
-                DrawMeshes({transparent, 1}, true);
+                DrawMeshes({transparent, 1}, true, shown, list.Light);
             }
         if (i < shown.QuadEnd)
             Add(list.Quads[i], shown.Viewport, shown.HasMeshes);
     }
 }
 
-void Batcher::DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended) {
+void Batcher::DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended, const View& view, const Lighting& light) {
     _litVertices.clear();
     _litIndices.clear();
+    const MeshLight lighting(light, view.Eye);
     for (const MeshDraw& draw : meshes) {
         if (draw.IsTransparent != isBlended)
             continue;
-        const auto first = std::uint32_t(_litVertices.size());
         const glm::mat3 turn(draw.LocalToWorld);
         const float determinant = glm::determinant(turn);
         if (std::abs(determinant) < 1e-12f)
             continue;
         const glm::mat3 normalTurn = glm::transpose(glm::inverse(turn));
-        const auto times = [](std::uint8_t a, std::uint8_t b) { return std::uint8_t((a * b + 127) / 255); };
-        for (const MeshVertex& vertex : draw.Shape->Vertices)
-            _litVertices.push_back({Vec3(draw.LocalToWorld * glm::vec4(vertex.Position, 1.f)),
-                                    normalTurn * vertex.Normal,
+        const auto first = std::uint32_t(_litVertices.size());
+        const MeshLight::Instance instance = lighting.For(draw);
+        for (const MeshVertex& vertex : draw.Shape->Vertices) {
+            const Vec3 position(draw.LocalToWorld * glm::vec4(vertex.Position, 1.f));
+            _litVertices.push_back({position,
                                     normalTurn * vertex.OutlineNormal,
-                                    {times(vertex.Tint.R, draw.Tint.R), times(vertex.Tint.G, draw.Tint.G),
-                                     times(vertex.Tint.B, draw.Tint.B), times(vertex.Tint.A, draw.Tint.A)},
-                                    {draw.Emission.R, draw.Emission.G, draw.Emission.B, draw.Flash}});
+                                    lighting.Shade(instance, vertex, normalTurn * vertex.Normal, position),
+                                    lighting.FogAt(position),
+                                    {}});
+        }
         // A mirrored instance turns its triangles around, and they would face away.
         const bool isMirrored = determinant < 0.f;
         const std::vector<std::uint32_t>& indices = draw.Shape->Indices;
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-            for (std::size_t corner :
-                 isMirrored ? std::array<std::size_t, 3>{0, 2, 1} : std::array<std::size_t, 3>{0, 1, 2})
-                _litIndices.push_back(first + indices[i + corner]);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            _litIndices.push_back(first + indices[i]);
+            _litIndices.push_back(first + indices[i + (isMirrored ? 2 : 1)]);
+            _litIndices.push_back(first + indices[i + (isMirrored ? 1 : 2)]);
+        }
     }
     if (!_litIndices.empty())
         _drawCallCount += _device.DrawMeshes(_litVertices, _litIndices, isBlended);

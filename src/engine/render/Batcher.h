@@ -22,7 +22,7 @@ private:
     float ScreenShareOf(const Quad& quad) const;
     void FitAtlasTo(Vec2i screenSize);
     void DrawView(const DrawList& list, std::size_t view);
-    void DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended);
+    void DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended, const View& view, const Lighting& light);
     void Add(const Quad& quad, const Rect& scissor, bool isDepthTested);
     const AtlasSlot* SlotOf(const Picture& picture);
     bool NeedsBlending(const Quad& quad, const AtlasSlot& slot) const;

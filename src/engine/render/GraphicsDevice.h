@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 
+#include <array>
 #include <span>
 
 namespace Engine {
@@ -17,15 +18,15 @@ struct Vertex {
     float Depth;
 };
 
-/// A mesh's vertex in the world, with all that its instance adds.
+/// A mesh's vertex in the world, lit, with all that its instance adds.
 struct LitVertex {
     Vec3 Position;
-    Vec3 Normal;
     Vec3 OutlineNormal;
-    /// Not premultiplied.
-    Pixel Tint;
-    /// Its own light in red, green and blue; the hit flash in alpha.
-    Pixel Emission;
+    /// Premultiplied, fog included.
+    Pixel Shade;
+    /// How much of the fog's colour covers the ink of the outline here, from 0 to 255.
+    std::uint8_t Fog;
+    std::array<std::uint8_t, 3> Unused;
 };
 
 /// How a run of quads is drawn.

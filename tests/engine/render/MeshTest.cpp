@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/LineStrip.h"
+#include "engine/render/MeshLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
@@ -219,6 +220,37 @@ TEST_F(MeshTest, BillboardsFaceTheCameraAndStripsNarrowAndChangeColourAlongTheir
     const Quad& second = _list.Quads[1];
     EXPECT_LT(glm::distance(first.Corners[1].Position, second.Corners[0].Position), 1e-3f) << "the pieces meet";
     EXPECT_LT(glm::distance(first.Corners[2].Position, second.Corners[3].Position), 1e-3f);
+}
+
+TEST(MeshLightTest, FacesTowardsTheLightAreLighterAndDistanceFadesIntoTheFog) {
+    const Lighting light{.Direction = {0.f, -1.f, 0.f},
+                         .Light = Colors::White,
+                         .Ambient = Color(0.4f, 0.4f, 0.4f),
+                         .FogTint = Colors::Blue,
+                         .FogStart = 10.f,
+                         .FogEnd = 20.f};
+    const MeshLight lighting(light, Vec3(0.f));
+    const MeshDraw draw{.Tint = {255, 255, 255, 255}, .Emission = {0, 0, 0, 255}, .Flash = 0};
+    const MeshLight::Instance instance = lighting.For(draw);
+    const MeshVertex grey{.Tint = {200, 200, 200, 255}};
+    const auto shade = [&](Vec3 normal, Vec3 position = Vec3(0.f, 0.f, 1.f)) {
+        return lighting.Shade(instance, grey, normal, position);
+    };
+    const Pixel top = shade(Up), side = shade(Right), bottom = shade(-Up);
+    EXPECT_GT(top.R, side.R);
+    EXPECT_GT(side.R, bottom.R);
+    EXPECT_EQ(bottom.R, 80) << "the ambient light alone";
+    EXPECT_EQ(shade(Up * 5.f), top) << "whatever the normal's length";
+
+    const Pixel halfway = shade(Up, {0.f, 0.f, 15.f});
+    EXPECT_NEAR(halfway.R, top.R / 2, 1) << "halfway into the fog";
+    EXPECT_NEAR(halfway.B, (top.B + 255) / 2, 1);
+    EXPECT_EQ(shade(Up, {0.f, 0.f, 30.f}), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(lighting.FogAt({0.f, 0.f, 15.f}), 128);
+
+    const MeshDraw flashed{.Tint = {255, 255, 255, 128}, .Emission = {0, 0, 0, 255}, .Flash = 255};
+    EXPECT_EQ(lighting.Shade(lighting.For(flashed), grey, -Up, Vec3(0.f)), (Pixel{128, 128, 128, 128}))
+        << "white, and premultiplied";
 }
 
 class ModelTest : public EngineTest {};

@@ -52,10 +52,9 @@ GlDevice::GlDevice() {
     _meshIndexBuffer = BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     _meshVertexBuffer = BindNewBuffer(GL_ARRAY_BUFFER);
     DescribeInput<LitVertex>(0, 3, GL_FLOAT, offsetof(LitVertex, Position));
-    DescribeInput<LitVertex>(1, 3, GL_FLOAT, offsetof(LitVertex, Normal));
-    DescribeInput<LitVertex>(2, 3, GL_FLOAT, offsetof(LitVertex, OutlineNormal));
-    DescribeInput<LitVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, Tint));
-    DescribeInput<LitVertex>(4, 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, Emission));
+    DescribeInput<LitVertex>(1, 3, GL_FLOAT, offsetof(LitVertex, OutlineNormal));
+    DescribeInput<LitVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, Shade));
+    DescribeInput<LitVertex>(3, 1, GL_UNSIGNED_BYTE, offsetof(LitVertex, Fog));
 
     glBindVertexArray(_vertexArray);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -108,7 +107,6 @@ void GlDevice::BeginView(const View& view, const Lighting& light) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         _meshShader.SetView(_screenSize, view, light);
-        _outlinePixels = view.OutlinePixels;
         _isDrawingQuads = false;
     }
 }
@@ -143,18 +141,17 @@ int GlDevice::DrawMeshes(std::span<const LitVertex> vertices, std::span<const st
     const auto count = GLsizei(indices.size());
     (isBlended ? glEnable : glDisable)(GL_BLEND);
     glDepthMask(isBlended ? GL_FALSE : GL_TRUE);
-    int draws = 0;
-    if (!isBlended) {
-        // The hull's inner side, pushed out along the outline normals, rings what is drawn in front of it.
-        glCullFace(GL_FRONT);
-        _meshShader.Use(_outlinePixels);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-        ++draws;
-    }
     glCullFace(GL_BACK);
-    _meshShader.Use(0.f);
+    _meshShader.UseLit();
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-    return draws + 1;
+    if (isBlended)
+        return 1;
+    // The hull's inner side, pushed out along the outline normals, shows only where nothing in front covers it: after
+    // the faces, the depths turn away most of it before it is shaded.
+    glCullFace(GL_FRONT);
+    _meshShader.UseOutline();
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    return 2;
 }
 
 void GlDevice::Scissor(const Rect& rect) const {

@@ -30,7 +30,6 @@ private:
     SpriteShader _shader;
     MeshShader _meshShader;
     Vec2i _screenSize{0};
-    float _outlinePixels = 0.f;
     bool _isDrawingQuads = false;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// Lights meshes in the world and draws their ink outlines. Its inputs are the members of `LitVertex`, in their order.
+/// Draws lit meshes in the world, and their ink outlines. Its inputs are the members of `LitVertex`, in their order.
 class MeshShader {
 public:
     /// Throws `std::runtime_error` with the driver's message when it does not build.
@@ -14,13 +14,12 @@ public:
     ~MeshShader();
 
     void SetView(Vec2i screenSize, const View& view, const Lighting& light);
-    /// With a width, the next draw is the outline.
-    void Use(float outlinePixels) const;
+    void UseLit() const;
+    void UseOutline() const;
 
 private:
-    int Location(const char* name) const;
-
-    unsigned _program;
+    unsigned _lit;
+    unsigned _outline;
 };
 
 } // namespace Engine
