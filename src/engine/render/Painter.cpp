@@ -161,7 +161,7 @@ void Painter::DrawPicture(const Picture& picture, const Rect& rect, const Brush&
 }
 
 void Painter::DrawMesh(const Mesh& mesh, const Brush& brush) {
-    if (!Begin(brush) || mesh.Indices.empty() || _distances.x <= 0.f && !_depths.IsOrthographic)
+    if (!Begin(brush) || mesh.Indices.empty() || (_distances.x <= 0.f && !_depths.IsOrthographic))
         return;
     const Color emission = _effects.Emission;
     _list.Meshes.push_back({.Shape = &mesh,

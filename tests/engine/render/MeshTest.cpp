@@ -97,8 +97,9 @@ TEST_F(MeshTest, EveryShapeTurnsItsFrontFacesOutwards) {
             if (glm::length(facing) < 1e-7f)
                 continue;
             EXPECT_GT(glm::dot(facing, a.Normal + b.Normal + c.Normal), 0.f) << name << " triangle " << i / 3;
-            if (name != "concave extrusion")
+            if (name != "concave extrusion") {
                 EXPECT_GE(glm::dot(facing, (a.Position + b.Position + c.Position) / 3.f - middle), -1e-5f) << name;
+            }
         }
         EXPECT_GT(area, 0.5f) << name;
     }
