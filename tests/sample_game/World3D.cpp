@@ -144,7 +144,8 @@ private:
 Hero& AddHero(SceneObject& board, Vec2i cell, bool isEnemy) {
     SceneObject& model =
         Model::Instantiate(std::string(Models) + (isEnemy ? "hero@enemy" : "hero@player"), board, CellCenter(cell));
-    model.SetLocalRotation(Quat(glm::radians(Vec3(0.f, isEnemy ? 180.f : 0.f, 0.f))));
+    // Both face the camera, leant back a little so that it sees their faces from above.
+    model.SetLocalRotation(Quat(glm::radians(Vec3(30.f, 0.f, 0.f))));
     model.SetLocalScale(1.5f);
     model.Add<BlobShadow>().Size = {1.f, 0.8f};
     Hero& hero = model.Add<Hero>();
@@ -252,7 +253,7 @@ void AddSpring(SceneObject& board) {
 
 /// Falls from the sky, lands with a flash, spins a while and goes up again.
 void AddPowerUp(SceneObject& board) {
-    SceneObject& gem = Model::Instantiate(std::string(Models) + "gem", board, {-1.f, 6.f, 2.f});
+    SceneObject& gem = Model::Instantiate(std::string(Models) + "gem", board, {0.f, 6.f, 3.f});
     gem.SetLocalScale(1.4f);
     gem.Add<BlobShadow>().Size = {0.8f, 0.7f};
     PrepareFlash(gem);

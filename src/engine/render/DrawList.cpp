@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-/// About 3 pixels at a height of 960, as the ink around the drawings is.
-constexpr float OutlineShareOfHeight = 3.f / 960.f;
+/// About 3.5 pixels at a height of 960, as the ink around the drawings is.
+constexpr float OutlineShareOfHeight = 3.5f / 960.f;
 constexpr float ThinnestOutline = 1.5f;
 
 /// A number that grows with the order and, within an order, with nearness.
