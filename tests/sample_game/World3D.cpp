@@ -1,5 +1,6 @@
 #include "sample_game/SampleGame.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/BlobShadow.h"
@@ -89,22 +90,28 @@ void ShowNumber(SceneObject& root, Vec3 position, const std::string& text, Color
         .OnComplete([&holder] { Destroy(holder); });
 }
 
-/// Idle, attack and dead poses, by turning the model's parts.
-class Hero : public Component {
+/// The hero's states: breathing, a swing of the sword that lands half way, and a fall.
+std::vector<AnimationClip> HeroClips() {
+    const Quat raised = Euler({-150.f, 0.f, 0.f}), struck = Euler({-30.f, 0.f, 0.f});
+    return {
+        AnimationClip("Idle", 1.2f, Wrap::Loop)
+            .Track("body", Animated::Y, Curve::Smooth({{0.f, 0.f}, {0.6f, 0.05f}, {1.2f, 0.f}}, Wrap::Loop))
+            .Turn("body/armLeft",
+                  RotationCurve({{0.f, NoRotation}, {0.6f, Euler({0.f, 0.f, -12.f})}, {1.2f, NoRotation}})),
+        AnimationClip("Attack", 0.55f)
+            .Turn("body/armRight",
+                  RotationCurve({{0.f, NoRotation}, {0.18f, raised}, {0.3f, struck}, {0.55f, NoRotation}}))
+            .EventAt(0.3f, "Hit")
+            .Then("Idle", 0.1f),
+        AnimationClip("Dead", 0.4f).Turn("body", RotationCurve({{0.f, NoRotation}, {0.4f, Euler({80.f, 0.f, 0.f})}}))};
+}
+
+/// Attacks now and then; its hit lands on the other hero, which falls at every third and gets up again.
+class Hero : public Component, public AnimationEventReceiver {
 public:
-    Ref<Transform> _body, _armRight, _armLeft, _head;
+    Ref<Animator> _animator;
     Ref<Hero> _opponent;
     bool _isEnemy = false;
-
-    void Attack() {
-        const Quat raised = Quat(glm::radians(Vec3(-150.f, 0.f, 0.f)));
-        _attack =
-            Sequence(this)
-                .Append(LocalRotateTo(_armRight, raised, 0.18f))
-                .Append(LocalRotateTo(_armRight, Quat(glm::radians(Vec3(-30.f, 0.f, 0.f))), 0.12f).With(Ease::InQuad))
-                .Call([this] { _opponent->TakeHit(); })
-                .Append(LocalRotateTo(_armRight, Quat(1.f, 0.f, 0.f, 0.f), 0.25f));
-    }
 
     void TakeHit() {
         Flash(Object());
@@ -116,27 +123,28 @@ public:
 
 private:
     void OnStart() override {
-        LocalMoveYTo(_body, _body->LocalPosition().y + 0.05f, 0.6f).Forever(Loop::BackAndForth).With(Ease::InOutSine);
-        LocalRotateTo(_armLeft, Quat(glm::radians(Vec3(0.f, 0.f, -12.f))), 0.8f)
-            .Forever(Loop::BackAndForth)
-            .With(Ease::InOutSine);
         _attackEvery = Sequence(this).Wait(_isEnemy ? 1.1f : 2.2f).Call([this] {
             if (!_isDown && !_opponent->_isDown)
-                Attack();
+                _animator->CrossFade("Attack", 0.05f);
         });
         _attackEvery.Forever();
     }
 
-    void Die() {
-        _isDown = true;
-        Sequence(this)
-            .Append(LocalRotateTo(_body, Quat(glm::radians(Vec3(80.f, 0.f, 0.f))), 0.4f).With(Ease::OutBounce))
-            .Wait(1.2f)
-            .Append(LocalRotateTo(_body, Quat(1.f, 0.f, 0.f, 0.f), 0.35f).With(Ease::OutBack))
-            .Call([this] { _isDown = false; });
+    void OnAnimationEvent(const AnimationEvent& event) override {
+        if (event.Name == "Hit")
+            _opponent->TakeHit();
     }
 
-    Tween _attack, _attackEvery;
+    void Die() {
+        _isDown = true;
+        _animator->Play("Dead");
+        Sequence(this).Wait(1.6f).Call([this] {
+            _animator->CrossFade("Idle", 0.3f);
+            _isDown = false;
+        });
+    }
+
+    Tween _attackEvery;
     int _hits = 0;
     bool _isDown = false;
 };
@@ -148,11 +156,11 @@ Hero& AddHero(SceneObject& board, Vec2i cell, bool isEnemy) {
     model.SetLocalRotation(Quat(glm::radians(Vec3(30.f, 0.f, 0.f))));
     model.SetLocalScale(1.5f);
     model.Add<BlobShadow>().Size = {1.f, 0.8f};
+    Animator& animator = model.Add<Animator>();
+    for (const AnimationClip& clip : HeroClips())
+        animator.AddState(clip);
     Hero& hero = model.Add<Hero>();
-    hero._body = model.Find("body");
-    hero._head = model.Find("body/head");
-    hero._armLeft = model.Find("body/armLeft");
-    hero._armRight = model.Find("body/armRight");
+    hero._animator = animator;
     hero._isEnemy = isEnemy;
     PrepareFlash(model);
     return hero;

@@ -66,8 +66,9 @@ void DrawList::AddView(const Camera& camera) {
     Paint(_world, painter);
     const bool hasMeshes = Meshes.size() > (Views.empty() ? 0 : Views.back().MeshEnd);
     Views.push_back({area, camera.Background, camera.ClearsBackground, camera.WorldToClipMatrix(),
-                     camera.Object().Position(), std::max(ThinnestOutline, OutlineShareOfHeight * float(ScreenSize.y)),
-                     Quads.size(), Meshes.size(), hasMeshes});
+                     camera.Object().Position() + camera.Offset,
+                     std::max(ThinnestOutline, OutlineShareOfHeight * float(ScreenSize.y)), Quads.size(), Meshes.size(),
+                     hasMeshes});
 }
 
 void DrawList::Gather(const Camera& camera) {

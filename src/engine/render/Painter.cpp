@@ -71,7 +71,7 @@ Painter::Painter(DrawList& list, const Mat4& worldToScreen, const Rect& area)
 
 Painter::Painter(DrawList& list, const Camera& camera)
     : _list(list), _worldToScreen(camera.WorldToScreenMatrix()), _area(camera.PixelRect()), _depths(camera.Depths()),
-      _eyeRotation(camera.Object().Rotation()), _eyePosition(camera.Object().Position()) {
+      _eyeRotation(camera.Object().Rotation()), _eyePosition(camera.Object().Position() + camera.Offset) {
     SetTransform(Mat4(1.f));
 }
 
