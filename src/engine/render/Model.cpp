@@ -20,22 +20,14 @@ namespace {
 
 constexpr std::string_view Ending = ".model.json";
 
-/// Shapes by name, and what their fields mean to them.
-enum class ShapeKind { Box, RoundedBox, Cylinder, Cone, Sphere, Capsule, Lathe, Extrude };
-constexpr std::array<std::pair<std::string_view, ShapeKind>, 8> ShapeNames{{{"box", ShapeKind::Box},
-                                                                            {"roundedBox", ShapeKind::RoundedBox},
-                                                                            {"cylinder", ShapeKind::Cylinder},
-                                                                            {"cone", ShapeKind::Cone},
-                                                                            {"sphere", ShapeKind::Sphere},
-                                                                            {"capsule", ShapeKind::Capsule},
-                                                                            {"lathe", ShapeKind::Lathe},
-                                                                            {"extrude", ShapeKind::Extrude}}};
+enum class Shape { Box, RoundedBox, Cylinder, Cone, Sphere, Capsule, Lathe, Extrude };
+ENUM_NAMES(Shape, Box, RoundedBox, Cylinder, Cone, Sphere, Capsule, Lathe, Extrude)
 
 /// Which variants keep an entry, as `data-when` and `data-unless` do in drawings.
 struct Condition {
     std::string When, Unless;
 
-    void Fields(Record& record) { record("when", When)("unless", Unless); }
+    void Fields(Record& record) { record("When", When)("Unless", Unless); }
 
     bool Keeps(const std::vector<std::string>& variants) const {
         const auto asksFor = [&](const std::string& list) {
@@ -47,8 +39,7 @@ struct Condition {
 };
 
 struct ShapeEntry {
-    std::string Shape;
-    ShapeKind Kind = ShapeKind::Box;
+    Shape Kind = Shape::Box;
     Vec3 Size{1.f};
     float Radius = 0.5f, Height = 1.f, Depth = 0.2f;
     int Segments = 16;
@@ -58,22 +49,17 @@ struct ShapeEntry {
     Condition Kept;
 
     void Fields(Record& record) {
-        record.Required("shape", Shape)("size", Size)("radius", Radius)("height", Height)("depth", Depth)(
-            "segments", Segments)("outline", Outline)("at", At)("turn", Turn)("scale", Scale)("color", Color);
+        record.Required("Shape", Kind)("Size", Size)("Radius", Radius)("Height", Height)("Depth", Depth)(
+            "Segments", Segments)("Outline", Outline)("At", At)("Turn", Turn)("Scale", Scale)("Color", Color);
         Kept.Fields(record);
         if (!record.IsReading())
             return;
-        const auto known =
-            std::ranges::find(ShapeNames, std::string_view(Shape), &std::pair<std::string_view, ShapeKind>::first);
-        if (known == ShapeNames.end())
-            record.Fail(fmt::format("shape: unknown shape \"{}\"", Shape));
-        Kind = known->second;
-        record.Check(Segments >= 3 && Segments <= 128, "segments: must be from 3 to 128");
+        record.Check(Segments >= 3 && Segments <= 128, "Segments: must be from 3 to 128");
         record.Check(glm::all(glm::greaterThan(Size, Vec3(0.f))) && Radius > 0.f && Height > 0.f && Depth > 0.f,
                      "sizes must be above 0");
-        const bool needsOutline = Kind == ShapeKind::Lathe || Kind == ShapeKind::Extrude;
-        record.Check(!needsOutline || Outline.size() >= (Kind == ShapeKind::Lathe ? 2u : 3u),
-                     "outline: too few points for a " + Shape);
+        const bool needsOutline = Kind == Shape::Lathe || Kind == Shape::Extrude;
+        record.Check(!needsOutline || Outline.size() >= (Kind == Shape::Lathe ? 2u : 3u),
+                     "Outline: too few points for a " + NameOf(Kind));
     }
 };
 
@@ -84,7 +70,7 @@ struct PartEntry {
     Condition Kept;
 
     void Fields(Record& record) {
-        record.Required("name", Name)("parent", Parent)("at", At)("turn", Turn)("shapes", Shapes);
+        record.Required("Name", Name)("Parent", Parent)("At", At)("Turn", Turn)("Shapes", Shapes);
         Kept.Fields(record);
     }
 };
@@ -93,7 +79,7 @@ struct PointEntry {
     std::string Part;
     Vec3 At{0.f}, Turn{0.f};
 
-    void Fields(Record& record) { record.Required("part", Part)("at", At)("turn", Turn); }
+    void Fields(Record& record) { record.Required("Part", Part)("At", At)("Turn", Turn); }
 };
 
 struct ModelFile {
@@ -103,7 +89,7 @@ struct ModelFile {
     OrderedMap<std::string, PointEntry> Points;
 
     void Fields(Record& record) {
-        record("variants", Variants)("colors", Colors).Required("parts", Parts)("points", Points);
+        record("Variants", Variants)("Colors", Colors).Required("Parts", Parts)("Points", Points);
     }
 };
 
@@ -143,22 +129,22 @@ public:
             const PartEntry& entry = _file.Parts[i];
             if (!entry.Kept.Keeps(_variants))
                 continue;
-            const std::string place = fmt::format("parts[{}]", i);
+            const std::string place = fmt::format("Parts[{}]", i);
             int parent = -1;
             if (!entry.Parent.empty()) {
                 const auto found = partIndices.find(entry.Parent);
                 if (found == partIndices.end())
-                    Fail(place + ".parent", fmt::format("no earlier part \"{}\"", entry.Parent));
+                    Fail(place + ".Parent", fmt::format("no earlier part \"{}\"", entry.Parent));
                 parent = found->second;
             }
             if (!partIndices.emplace(entry.Name, int(_model.Parts.size())).second)
-                Fail(place + ".name", fmt::format("a second part \"{}\"", entry.Name));
+                Fail(place + ".Name", fmt::format("a second part \"{}\"", entry.Name));
             _model.Parts.push_back({entry.Name, parent, entry.At, TurnOf(entry.Turn), MeshOf(entry, place)});
         }
         for (const auto& [name, point] : _file.Points) {
             const auto found = partIndices.find(point.Part);
             if (found == partIndices.end())
-                Fail(fmt::format("points.{}.part", name), fmt::format("no part \"{}\"", point.Part));
+                Fail(fmt::format("Points.{}.Part", name), fmt::format("no part \"{}\"", point.Part));
             _model.Points.push_back({name, found->second, point.At, TurnOf(point.Turn)});
         }
     }
@@ -170,7 +156,7 @@ private:
         for (std::size_t i = 0; i < entry.Shapes.size(); ++i) {
             const ShapeEntry& shape = entry.Shapes[i];
             if (shape.Kept.Keeps(_variants))
-                AddShape(*mesh, shape, fmt::format("{}.shapes[{}]", place, i));
+                AddShape(*mesh, shape, fmt::format("{}.Shapes[{}]", place, i));
         }
         if (mesh->Indices.empty())
             return nullptr;
@@ -181,19 +167,19 @@ private:
     void AddShape(Mesh& mesh, const ShapeEntry& shape, const std::string& place) {
         const Mat4 matrix = glm::translate(Mat4(1.f), shape.At) * glm::mat4_cast(TurnOf(shape.Turn)) *
                             glm::scale(Mat4(1.f), shape.Scale);
-        const Color color = ColorOf(shape.Color, place + ".color");
+        const Color color = ColorOf(shape.Color, place + ".Color");
         const auto byte = [](float share) { return std::uint8_t(std::clamp(share, 0.f, 1.f) * 255.f + 0.5f); };
         const Shapes::Placement placement{matrix, {byte(color.R), byte(color.G), byte(color.B), byte(color.A)}};
         switch (shape.Kind) {
-        case ShapeKind::Box: return Shapes::Box(mesh, placement, shape.Size);
-        case ShapeKind::RoundedBox:
+        case Shape::Box: return Shapes::Box(mesh, placement, shape.Size);
+        case Shape::RoundedBox:
             return Shapes::RoundedBox(mesh, placement, shape.Size, shape.Radius, shape.Segments / 4);
-        case ShapeKind::Cylinder: return Shapes::Cylinder(mesh, placement, shape.Radius, shape.Height, shape.Segments);
-        case ShapeKind::Cone: return Shapes::Cone(mesh, placement, shape.Radius, shape.Height, shape.Segments);
-        case ShapeKind::Sphere: return Shapes::Sphere(mesh, placement, shape.Radius, shape.Segments);
-        case ShapeKind::Capsule: return Shapes::Capsule(mesh, placement, shape.Radius, shape.Height, shape.Segments);
-        case ShapeKind::Lathe: return Shapes::Lathe(mesh, placement, shape.Outline, shape.Segments);
-        case ShapeKind::Extrude: return Shapes::Extrude(mesh, placement, shape.Outline, shape.Depth);
+        case Shape::Cylinder: return Shapes::Cylinder(mesh, placement, shape.Radius, shape.Height, shape.Segments);
+        case Shape::Cone: return Shapes::Cone(mesh, placement, shape.Radius, shape.Height, shape.Segments);
+        case Shape::Sphere: return Shapes::Sphere(mesh, placement, shape.Radius, shape.Segments);
+        case Shape::Capsule: return Shapes::Capsule(mesh, placement, shape.Radius, shape.Height, shape.Segments);
+        case Shape::Lathe: return Shapes::Lathe(mesh, placement, shape.Outline, shape.Segments);
+        case Shape::Extrude: return Shapes::Extrude(mesh, placement, shape.Outline, shape.Depth);
         }
     }
 

@@ -259,14 +259,14 @@ class ModelTest : public EngineTest {};
 TEST_F(ModelTest, PartsPointsPalettesAndVariantsComeFromTheFile) {
     WriteContent("test/palettes.json", R"({"desert": {"roof": "#ffc531"}})");
     WriteContent("test/tower.model.json", R"({
-        "colors": {"roof": "#f0524f", "stone": "#b9c4d8"},
-        "parts": [
-            {"name": "base", "shapes": [{"shape": "box", "size": [2, 1, 2], "at": [0, 0.5, 0], "color": "stone"}]},
-            {"name": "roof", "parent": "base", "at": [0, 1, 0], "turn": [0, 45, 0],
-             "shapes": [{"shape": "cone", "radius": 1.2, "height": 1, "color": "roof"},
-                        {"shape": "sphere", "radius": 0.2, "at": [0, 1, 0], "color": "#ffffff", "when": "level2"}]}
+        "Colors": {"roof": "#f0524f", "stone": "#b9c4d8"},
+        "Parts": [
+            {"Name": "base", "Shapes": [{"Shape": "Box", "Size": [2, 1, 2], "At": [0, 0.5, 0], "Color": "stone"}]},
+            {"Name": "roof", "Parent": "base", "At": [0, 1, 0], "Turn": [0, 45, 0],
+             "Shapes": [{"Shape": "Cone", "Radius": 1.2, "Height": 1, "Color": "roof"},
+                        {"Shape": "Sphere", "Radius": 0.2, "At": [0, 1, 0], "Color": "#ffffff", "When": "level2"}]}
         ],
-        "points": {"top": {"part": "roof", "at": [0, 1.2, 0]}}
+        "Points": {"top": {"Part": "roof", "At": [0, 1.2, 0]}}
     })");
     const Model& plain = Model::Find("test/tower");
     ASSERT_EQ(plain.Parts.size(), 2u);
@@ -285,19 +285,18 @@ TEST_F(ModelTest, PartsPointsPalettesAndVariantsComeFromTheFile) {
 
 TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "cub"}]}]})",
-         "parts[0].shapes[0]: shape: unknown shape \"cub\""},
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "color": "roof"}]}]})",
-         "parts[0].shapes[0].color: no colour \"roof\""},
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "color": "#12345"}]}]})",
-         "parts[0].shapes[0].color: \"#12345\" is no colour"},
-        {R"({"parts": [{"name": "a", "parent": "b", "shapes": []}]})", "parts[0].parent: no earlier part \"b\""},
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "extrude", "outline": [[0, 0], [1, 0]]}]}]})",
-         "parts[0].shapes[0]"},
-        {R"({"parts": [{"name": "a", "shapes": []}], "points": {"tip": {"part": "z"}}})",
-         "points.tip.part: no part \"z\""},
-        {R"({"parts": [{"name": "a", "shapes": [{"shape": "box", "sise": [1, 1, 1]}]}]})", "parts[0].shapes[0]"},
-        {R"({"parts": [)", "test/bad"},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "cub"}]}]})", "Parts[0].Shapes[0].Shape: unknown Shape \"cub\""},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "Box", "Color": "roof"}]}]})",
+         "Parts[0].Shapes[0].Color: no colour \"roof\""},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "Box", "Color": "#12345"}]}]})",
+         "Parts[0].Shapes[0].Color: \"#12345\" is no colour"},
+        {R"({"Parts": [{"Name": "a", "Parent": "b", "Shapes": []}]})", "Parts[0].Parent: no earlier part \"b\""},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "Extrude", "Outline": [[0, 0], [1, 0]]}]}]})",
+         "Parts[0].Shapes[0]"},
+        {R"({"Parts": [{"Name": "a", "Shapes": []}], "Points": {"tip": {"Part": "z"}}})",
+         "Points.tip.Part: no part \"z\""},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "Box", "Sise": [1, 1, 1]}]}]})", "Parts[0].Shapes[0]"},
+        {R"({"Parts": [)", "test/bad"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const std::string name = fmt::format("test/bad{}", i);
