@@ -285,7 +285,8 @@ TEST_F(ModelTest, PartsPointsPalettesAndVariantsComeFromTheFile) {
 
 TEST_F(ModelTest, ABrokenModelIsReportedByFileAndPlace) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "cub"}]}]})", "Parts[0].Shapes[0].Shape: unknown Shape \"cub\""},
+        {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "cub"}]}]})",
+         "Parts[0].Shapes[0].Shape: unknown Shape \"cub\""},
         {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "Box", "Color": "roof"}]}]})",
          "Parts[0].Shapes[0].Color: no colour \"roof\""},
         {R"({"Parts": [{"Name": "a", "Shapes": [{"Shape": "Box", "Color": "#12345"}]}]})",
