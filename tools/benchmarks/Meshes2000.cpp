@@ -21,7 +21,7 @@ std::vector<SceneObject*> AddMeshes(int count) {
             Shapes::Cylinder(*mesh, {}, 0.3f, 0.6f, 10);
         else
             Shapes::Sphere(*mesh, {}, 0.3f, 10);
-        mesh->SmoothOutlineNormals();
+        mesh->Finish();
         shapes[i] = mesh;
     }
     std::vector<SceneObject*> crowd;

@@ -150,7 +150,7 @@ SharedMesh MeshOf(const tinygltf::Model& file, int index, const std::string& nam
         AddPrimitive(file, primitive, *mesh);
     if (mesh->Indices.empty())
         return nullptr;
-    mesh->SmoothOutlineNormals();
+    mesh->Finish();
     return mesh;
 }
 

@@ -160,7 +160,7 @@ private:
         }
         if (mesh->Indices.empty())
             return nullptr;
-        mesh->SmoothOutlineNormals();
+        mesh->Finish();
         return mesh;
     }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteArt.h"
 
+#include <limits>
+
 namespace Engine {
 namespace {
 
@@ -161,7 +163,7 @@ void Painter::DrawPicture(const Picture& picture, const Rect& rect, const Brush&
 }
 
 void Painter::DrawMesh(const Mesh& mesh, const Brush& brush) {
-    if (!Begin(brush) || mesh.Indices.empty() || (_distances.x <= 0.f && !_depths.IsOrthographic))
+    if (!Begin(brush) || mesh.Indices.empty() || (mesh.Box && IsOutOfSight(*mesh.Box)))
         return;
     const Color emission = _effects.Emission;
     _list.Meshes.push_back({.Shape = &mesh,
@@ -172,6 +174,28 @@ void Painter::DrawMesh(const Mesh& mesh, const Brush& brush) {
                             .IsTransparent = _quad.Tint.A < 255,
                             .Distance = _distances.x,
                             .QuadIndex = _list.Quads.size()});
+}
+
+/// Whether the corners of the box, placed by the last `SetTransform`, all lie behind the camera or off its area.
+bool Painter::IsOutOfSight(const Bounds& box) const {
+    const Mat4 toScreen = _worldToScreen * _localToWorld;
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    int behind = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                         corner & 4 ? box.Max.z : box.Min.z);
+        const glm::vec4 projected = toScreen * glm::vec4(point, 1.f);
+        if (projected.w <= 0.f) {
+            ++behind;
+            continue;
+        }
+        const Vec2 pixel = Vec2(projected) / projected.w;
+        seen = {glm::min(seen.Min, pixel), glm::max(seen.Max, pixel)};
+    }
+    // A box that reaches behind the camera may cover anything in front of it.
+    if (behind > 0)
+        return behind == 8;
+    return seen.Intersection(_area).IsEmpty();
 }
 
 void Painter::DrawQuadAt(Sprite sprite, const std::array<Vec3, 4>& corners, const Brush& brush) {

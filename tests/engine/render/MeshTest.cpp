@@ -24,7 +24,7 @@ constexpr Pixel Background{0, 0, 0, 255};
 SharedMesh BoxMesh(Vec3 size = Vec3(1.f)) {
     auto mesh = std::make_shared<Mesh>();
     Shapes::Box(*mesh, {}, size);
-    mesh->SmoothOutlineNormals();
+    mesh->Finish();
     return mesh;
 }
 
@@ -86,7 +86,8 @@ TEST_F(MeshTest, EveryShapeTurnsItsFrontFacesOutwards) {
         Mesh mesh;
         make(mesh, {});
         ASSERT_FALSE(mesh.Indices.empty()) << name;
-        const Vec3 middle = mesh.Box().Center();
+        mesh.Finish();
+        const Vec3 middle = mesh.Box->Center();
         float area = 0.f;
         for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
             const MeshVertex &a = mesh.Vertices[mesh.Indices[i]], &b = mesh.Vertices[mesh.Indices[i + 1]],
@@ -125,9 +126,13 @@ TEST_F(MeshTest, OnlyFrontFacesAreDrawnAndAMirroredMeshStillShowsItsOutside) {
     EXPECT_TRUE(IsMostly(Middle(), 2));
 }
 
-TEST_F(MeshTest, AMeshThatReachesBehindTheCameraIsCutAtTheNearPlane) {
-    // A floor that runs from behind the camera into the distance.
+TEST_F(MeshTest, AMeshThatReachesBehindTheCameraIsCutAtTheNearPlaneAndThoseOutOfSightAreLeftOut) {
+    // A floor that runs from behind the camera into the distance, and boxes that it cannot see.
     Box({0.f, -1.f, 20.f}, Colors::Red, {4.f, 0.2f, 60.f});
+    Box({0.f, 0.f, -5.f}, Colors::Blue);
+    Box({40.f, 0.f, 10.f}, Colors::Blue);
+    _list.Build();
+    EXPECT_EQ(_list.Meshes.size(), 1u) << "those out of sight are left out";
     const Bitmap picture = _screen.Capture();
     const auto seen = [&](int y) { return picture.At(picture.Size.x / 2, picture.Size.y - 1 - y); };
     EXPECT_TRUE(IsMostly(seen(20), 0)) << "the part just past the near plane";

@@ -30,7 +30,7 @@ protected:
 
         auto box = std::make_shared<Mesh>();
         Shapes::RoundedBox(*box, {}, Vec3(1.f), 0.1f, 2);
-        box->SmoothOutlineNormals();
+        box->Finish();
         for (int i = 0; i < 20; ++i) {
             SceneObject& item = NewObject("Item");
             item.SetPosition({float(i % 5) - 2.f, 0.5f, float(i / 5)});
