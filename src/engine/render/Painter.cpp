@@ -176,15 +176,19 @@ void Painter::DrawMesh(const Mesh& mesh, const Brush& brush) {
                             .QuadIndex = _list.Quads.size()});
 }
 
-/// Whether the corners of the box, placed by the last `SetTransform`, all lie behind the camera or off its area.
+/// Whether the corners of the box, placed by the last `SetTransform`, all lie behind the camera or off its area. The
+/// corners are the middle plus or minus each half side, all on the screen, which spares most of the multiplications.
 bool Painter::IsOutOfSight(const Bounds& box) const {
-    const Mat4 toScreen = _worldToScreen * _localToWorld;
+    const Vec3 half = box.Size() / 2.f;
+    const glm::vec4 middle = _worldToScreen * (_localToWorld * glm::vec4(box.Center(), 1.f));
+    const std::array<glm::vec4, 3> sides{_worldToScreen * (_localToWorld[0] * half.x),
+                                         _worldToScreen * (_localToWorld[1] * half.y),
+                                         _worldToScreen * (_localToWorld[2] * half.z)};
     Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     int behind = 0;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
-                         corner & 4 ? box.Max.z : box.Min.z);
-        const glm::vec4 projected = toScreen * glm::vec4(point, 1.f);
+        const glm::vec4 projected = middle + sides[0] * (corner & 1 ? 1.f : -1.f) +
+                                    sides[1] * (corner & 2 ? 1.f : -1.f) + sides[2] * (corner & 4 ? 1.f : -1.f);
         if (projected.w <= 0.f) {
             ++behind;
             continue;
