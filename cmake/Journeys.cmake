@@ -18,6 +18,7 @@ endforeach()
 
 add_test(NAME ContentCheck COMMAND content-check)
 add_test(NAME GeneratedWorldsAreUpToDate COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/campaign/generate --check)
+add_test(NAME GeneratedRoadDuelLevelsAreUpToDate COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/road_duel/generate --check)
 
 file(GLOB window_tests CONFIGURE_DEPENDS tests/window/*.test.sh)
 foreach(script ${window_tests})

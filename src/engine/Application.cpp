@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Contacts.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
@@ -53,6 +54,8 @@ void Application::StepPhysics() {
     for (_unsteppedTime += Time::Delta(); _unsteppedTime >= Time::PhysicsStep; _unsteppedTime -= Time::PhysicsStep) {
         Lifecycle::RunPhysicsStep();
         Physics2D::Step(Time::PhysicsStep);
+        Contacts::Step();
+        Routines::ResumeAfterPhysicsStep();
     }
     Physics2D::Interpolate(_unsteppedTime / Time::PhysicsStep);
 }

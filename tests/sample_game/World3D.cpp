@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/TriggerHandler.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -14,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerHandlers.h"
 
 #include <numbers>
 
@@ -23,6 +26,7 @@ namespace {
 
 constexpr const char* Models = "sample/models/";
 constexpr int LakeLayer = 8;
+constexpr int ItemLayer = 9;
 constexpr Vec3 LakeOrigin{100.f, 0.f, 0.f};
 /// The share of the screen's height below the board, where the lake is.
 constexpr float LakeShare = 0.36f;
@@ -186,6 +190,8 @@ void AddRoadItems(SceneObject& board) {
         SceneObject& crate = Model::Instantiate(std::string(Models) + "crate@enemy", board, CellCenter(RoadCells[0]));
         crate.Add<BlobShadow>().Size = {0.5f, 0.45f};
         crate.Add<RoadItem>()._delay = 1.2f * float(i);
+        crate.Add<SphereCollider>(0.35f).Center = Up * 0.3f;
+        SetLayerBelow(crate, ItemLayer);
         if (i == 0) {
             TrailRenderer& trail = crate.AddChild("Trail", {0.f, 0.2f, 0.f}).Add<TrailRenderer>();
             trail.StartWidth = 0.22f;
@@ -227,9 +233,39 @@ void AddGround(SceneObject& board, std::string_view theme) {
     }
 }
 
+/// Counts the road items that pass through a tower's range, on a sign above it.
+class RangeCounter : public Component, public TriggerHandler {
+public:
+    Ref<Transform> _sign;
+    Ref<Label> _count;
+
+private:
+    void OnStart() override { _sign->SetRotation(Camera::Main()->Object().Rotation()); }
+    void OnTriggerEnter(ColliderBase&) override {
+        _count->SetText(fmt::format("{} passed", ++_passed));
+        Flash(Object());
+    }
+
+    int _passed = 0;
+};
+
+void AddRange(SceneObject& tower) {
+    CapsuleCollider& range = tower.Add<CapsuleCollider>(1.7f, 4.f, 1);
+    range.IsTrigger = true;
+    range.ContactLayers = {ItemLayer};
+    SceneObject& sign = tower.AddChild("Sign", {0.f, 2.9f, 0.f});
+    Canvas& canvas = Canvas::AddWorld(sign, "Canvas", {220.f, 60.f}, 10, 0.012f);
+    Label& count = canvas.Object().AddRect("Count").Stretch().Add<Label>("0 passed", 40.f);
+    count.SetColor(Colors::White);
+    RangeCounter& counter = tower.Add<RangeCounter>();
+    counter._sign = sign;
+    counter._count = count;
+}
+
 void AddTower(SceneObject& board) {
     SceneObject& tower = Model::Instantiate(std::string(Models) + "tower@player@level3", board, {0.f, 0.f, 5.f});
     tower.Add<BlobShadow>().Size = {1.2f, 1.f};
+    AddRange(tower);
     SceneObject& head = *tower.Find("base/head");
     RotateBy(head, {0.f, 360.f, 0.f}, 4.f).With(Ease::Linear).Forever();
     SceneObject& sparks = tower.Find("base/head/muzzle")->Object();
@@ -259,11 +295,32 @@ void AddSpring(SceneObject& board) {
         .Forever();
 }
 
-/// Falls from the sky, lands with a flash, spins a while and goes up again.
+/// Taken by a tap: it gives a number, vanishes and comes back a little later.
+class PowerUp : public Component, public PressHandler {
+    void OnPointerDown(const PointerEvent& event) override {
+        if (event.Button != Input::PointerButton::Left || _isTaken)
+            return;
+        _isTaken = true;
+        Log::Info("power-up taken");
+        ShowNumber(*Object().Parent(), Object().Position() + Up * 1.2f, "+5", Color::Hex(0xffc531));
+        _take = Sequence(this)
+                    .Append(ScaleTo(Object(), 0.f, 0.2f).With(Ease::InBack))
+                    .Wait(1.5f)
+                    .Append(ScaleTo(Object(), 1.4f, 0.3f).With(Ease::OutBack))
+                    .Call([this] { _isTaken = false; });
+    }
+
+    Tween _take;
+    bool _isTaken = false;
+};
+
+/// Falls from the sky, lands with a flash, spins a while and goes up again. A tap takes it.
 void AddPowerUp(SceneObject& board) {
     SceneObject& gem = Model::Instantiate(std::string(Models) + "gem", board, {0.f, 6.f, 3.f});
     gem.SetLocalScale(1.4f);
     gem.Add<BlobShadow>().Size = {0.8f, 0.7f};
+    gem.Add<SphereCollider>(0.4f);
+    gem.Add<PowerUp>();
     PrepareFlash(gem);
     RotateBy(gem, {0.f, 360.f, 0.f}, 2.f).With(Ease::Linear).Forever();
     const Ref<SceneObject> held = gem;

@@ -9,6 +9,7 @@
 #include "engine/host/ContentFolder.h"
 #include "engine/render/Model.h"
 #include "engine/render/SpriteCatalog.h"
+#include "games/road_duel/grid/RQGridValidator.h"
 
 namespace ContentCheck {
 using namespace Engine;
@@ -39,6 +40,8 @@ constexpr Check AllChecks[] = {
     {"models", Model::CheckAll},
     {"sounds", EverySoundIsClean},
     {"sounds in code", [] { return SoundsInCodeExist(GameSources()); }},
+    {"road duel levels",
+     [] { return RQ::CheckGridFolder(RequireContentFolder() / "road_duel/GridJSONs", "content/road_duel/GridJSONs"); }},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "playtest/Commands.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Input.h"
 #include "engine/core/Strings.h"
 #include "playtest/Clock.h"
@@ -30,6 +31,27 @@ void WriteStore(Stage& stage, Words& words) {
     Store::Close();
     if (const Store::Values& stored = stage.StoredValues(); !stored.contains(key) || stored.at(key) != value)
         Fail("the store could not be written");
+}
+
+/// With `right` or `middle` after the target, that button clicks there.
+void Tap(Stage& stage, Words& words) {
+    const Target target = TakeTarget(stage, words);
+    if (words.TakeIf("right"))
+        stage.Pointer.Click(target, Input::PointerButton::Right);
+    else if (words.TakeIf("middle"))
+        stage.Pointer.Click(target, Input::PointerButton::Middle);
+    else
+        stage.Pointer.Tap(target);
+}
+
+/// `wheel NOTCHES [TARGET]`: towards the user when negative; over the finger's place when no target is named.
+void TurnWheel(Stage& stage, Words& words) {
+    const std::string word = words.Take("NOTCHES");
+    const std::optional<double> notches = ParseDouble(word);
+    if (!notches || std::abs(*notches) > 100.0)
+        Fail("{} is not a number of notches", Quoted(word));
+    stage.RequireGame();
+    stage.Pointer.Wheel(float(*notches), words.IsEmpty() ? Target{Input::PointerPosition()} : TargetName(words).Find());
 }
 
 void LockDataFolder(Stage& stage, Words&) {
@@ -135,7 +157,8 @@ constexpr Command Commands[] = {
     {"services", SetServiceAnswer, Command::Scope::Device},
     {"background", [](Stage& stage, Words& words) { stage.Background(words.TakeSeconds()); }},
     {"wait", [](Stage& stage, Words& words) { stage.Wait(words.TakeSeconds()); }},
-    {"tap", [](Stage& stage, Words& words) { stage.Pointer.Tap(TakeTarget(stage, words)); }},
+    {"tap", Tap},
+    {"wheel", TurnWheel},
     {"drag", Drag},
     {"press", [](Stage& stage, Words& words) { stage.Pointer.Press(TakeTarget(stage, words)); }},
     {"move", [](Stage& stage, Words& words) { stage.Pointer.Move(TakeTarget(stage, words)); }},

@@ -24,6 +24,20 @@ void Finger::Tap(const Target& target) {
     Release();
 }
 
+void Finger::Click(const Target& target, Input::PointerButton button) {
+    Input::QueuePointerDown(target.Point, button);
+    _stage.Step();
+    Input::QueuePointerUp(target.Point, button);
+    _stage.Step();
+}
+
+void Finger::Wheel(float notches, const Target& target) {
+    if (target.Point != _position)
+        JumpTo(target.Point);
+    Input::QueueWheel({0.f, notches});
+    _stage.Step();
+}
+
 void Finger::Drag(const Target& from, const Target& to) {
     Press(from);
     Move(to);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Input.h"
 #include "playtest/Target.h"
 
 namespace Playtest {
@@ -14,6 +15,10 @@ public:
     bool IsDown() const { return _isDown; }
 
     void Tap(const Target& target);
+    /// A press and a release of the right or the middle button, which leave the finger as it is.
+    void Click(const Target& target, Engine::Input::PointerButton button);
+    /// Turns the wheel by notches away from the user, over the target.
+    void Wheel(float notches, const Target& target);
     void Drag(const Target& from, const Target& to);
     void Press(const Target& target);
     /// A piece that follows the finger ends with its pivot on the target, wherever it was taken hold of.

@@ -2,9 +2,11 @@
 
 #include "engine/core/Host.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Ui.h"
 
 namespace Playtest {
@@ -23,16 +25,26 @@ void CollectAt(const SceneObject& parent, std::string_view pathEnd, std::vector<
 
 /// A pivot can lie beside its shape, so a collider's middle is the safer place.
 Vec3 PlaceToTouch(const SceneObject& object) {
-    const Collider* collider = object.Get<Collider>();
-    return collider ? object.TransformPoint(collider->Center) : object.Position();
+    if (const Collider* collider = object.Get<Collider>())
+        return object.TransformPoint(collider->Center);
+    if (const Collider2D* collider = object.Get<Collider2D>())
+        return {Vec2(collider->WorldVolume().Center()), object.Position().z};
+    return object.Position();
 }
 
+/// Through the camera drawn last that shows the object's layer there, in front of it; failing that, the main one.
 std::optional<Vec2> WorldTouchPoint(const SceneObject& object) {
     const Vec3 scale = object.WorldScale();
-    if (!object.IsActive() || !Camera::Main() || scale.x * scale.y == 0.f)
+    if (!object.IsActive() || scale.x * scale.y == 0.f)
         return std::nullopt;
+    const auto cameras = Camera::AllByDepth();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const Vec3 point = (*camera)->WorldToScreen(PlaceToTouch(object));
+        if ((*camera)->Shows(object.Layer()) && point.z > 0.f && (*camera)->PixelRect().Contains(Vec2(point)))
+            return Sight::Screen().Contains(Vec2(point)) ? std::optional(Vec2(point)) : std::nullopt;
+    }
     const Vec2 point = Sight::Project(PlaceToTouch(object));
-    return Sight::Screen().Contains(point) ? std::optional(point) : std::nullopt;
+    return Camera::Main() && Sight::Screen().Contains(point) ? std::optional(point) : std::nullopt;
 }
 
 } // namespace
@@ -57,6 +69,11 @@ std::vector<SceneObject*> Sight::Touchables() {
     std::vector<SceneObject*> objects;
     for (Collider* collider : Scenes::FindAll<Collider>())
         if (collider->IsRunning() && TouchPoint(collider->Object()))
+            objects.push_back(&collider->Object());
+    // Crowds in 2D have colliders too, but only a few answer a press.
+    for (Collider2D* collider : Scenes::FindAll<Collider2D>())
+        if (collider->IsRunning() && ObjectHandling<PressHandler>(&collider->Object()) &&
+            TouchPoint(collider->Object()))
             objects.push_back(&collider->Object());
     return objects;
 }

@@ -1,6 +1,7 @@
 #include "playtest/Program.h"
+#include "playtest/guides/GateRunGuide.h"
 #include "playtest/guides/KitbagGuide.h"
 
 int main(int argumentCount, char** arguments) {
-    return Playtest::RunProgram({Playtest::KitbagGuide()}, argumentCount, arguments);
+    return Playtest::RunProgram({Playtest::KitbagGuide(), Playtest::GateRunGuide()}, argumentCount, arguments);
 }

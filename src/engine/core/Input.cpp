@@ -9,6 +9,7 @@ namespace {
 struct PointerEvent {
     enum { Move, Down, Up, Lost } Kind;
     Vec2 Position;
+    PointerButton Button = PointerButton::Left;
 };
 
 struct KeysAndWheel {
@@ -24,14 +25,35 @@ struct Pointer {
     bool WentUp = false;
     bool WasLost = false;
     bool IsTakenByUi = false;
+    // The other buttons, one bit each.
+    std::uint8_t OthersHeld = 0, OthersWentDown = 0, OthersWentUp = 0;
 };
+
+std::uint8_t BitOf(PointerButton button) {
+    return std::uint8_t(1u << unsigned(button));
+}
 
 std::vector<PointerEvent> queuedEvents;
 KeysAndWheel queued, current;
 Pointer pointer;
 
+void ApplyOther(const PointerEvent& event) {
+    const std::uint8_t bit = event.Kind == PointerEvent::Lost ? pointer.OthersHeld : BitOf(event.Button);
+    if (event.Kind == PointerEvent::Down) {
+        pointer.OthersWentDown = bit & ~pointer.OthersHeld;
+        pointer.OthersHeld |= bit;
+    } else if (event.Kind != PointerEvent::Move) {
+        pointer.OthersWentUp = bit & pointer.OthersHeld;
+        pointer.OthersHeld &= std::uint8_t(~bit);
+    }
+}
+
 void Apply(const PointerEvent& event) {
     pointer.Position = event.Position;
+    if (event.Kind == PointerEvent::Lost)
+        ApplyOther(event);
+    if (event.Button != PointerButton::Left)
+        return ApplyOther(event);
     pointer.WentDown = event.Kind == PointerEvent::Down && !pointer.IsHeld;
     pointer.WasLost = event.Kind == PointerEvent::Lost;
     pointer.WentUp = (event.Kind == PointerEvent::Up || pointer.WasLost) && pointer.IsHeld;
@@ -59,6 +81,15 @@ bool WasPointerLost() {
 bool UiTookPress() {
     return pointer.IsTakenByUi;
 }
+bool IsButtonHeld(PointerButton button) {
+    return button == PointerButton::Left ? pointer.IsHeld : (pointer.OthersHeld & BitOf(button)) != 0;
+}
+bool ButtonWentDown(PointerButton button) {
+    return button == PointerButton::Left ? pointer.WentDown : (pointer.OthersWentDown & BitOf(button)) != 0;
+}
+bool ButtonWentUp(PointerButton button) {
+    return button == PointerButton::Left ? pointer.WentUp : (pointer.OthersWentUp & BitOf(button)) != 0;
+}
 Vec2 Wheel() {
     return current.Wheel;
 }
@@ -72,11 +103,11 @@ const std::string& TypedText() {
 void QueuePointerMove(Vec2 position) {
     queuedEvents.push_back({PointerEvent::Move, position});
 }
-void QueuePointerDown(Vec2 position) {
-    queuedEvents.push_back({PointerEvent::Down, position});
+void QueuePointerDown(Vec2 position, PointerButton button) {
+    queuedEvents.push_back({PointerEvent::Down, position, button});
 }
-void QueuePointerUp(Vec2 position) {
-    queuedEvents.push_back({PointerEvent::Up, position});
+void QueuePointerUp(Vec2 position, PointerButton button) {
+    queuedEvents.push_back({PointerEvent::Up, position, button});
 }
 void QueuePointerLost() {
     queuedEvents.push_back(
@@ -95,9 +126,13 @@ void QueueText(std::string_view text) {
 void BeginFrame() {
     current = std::exchange(queued, {});
     pointer.WentDown = pointer.WentUp = false;
+    pointer.OthersWentDown = pointer.OthersWentUp = 0;
     pointer.IsTakenByUi &= pointer.IsHeld;
+    const auto hasChanged = [] {
+        return pointer.WentDown || pointer.WentUp || pointer.OthersWentDown || pointer.OthersWentUp;
+    };
     auto next = queuedEvents.begin();
-    while (next != queuedEvents.end() && !pointer.WentDown && !pointer.WentUp)
+    while (next != queuedEvents.end() && !hasChanged())
         Apply(*next++);
     queuedEvents.erase(queuedEvents.begin(), next);
 }

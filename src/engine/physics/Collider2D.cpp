@@ -5,12 +5,33 @@
 namespace Engine {
 
 void Collider2D::OnEnable() {
+    ColliderBase::OnEnable();
     World2D::Get().Colliders.push_back(this);
 }
 
 void Collider2D::OnDisable() {
+    ColliderBase::OnDisable();
     Detach();
     std::erase(World2D::Get().Colliders, this);
+}
+
+Volume Collider2D::WorldVolume() const {
+    const Mat4& matrix = Object().WorldMatrix();
+    const Vec2 right = matrix[0], up = matrix[1];
+    const Vec3 center(Vec2(matrix[3]) + right * Offset.x + up * Offset.y, 0.f);
+    const Vec2 half(glm::length(right) * _halfSize.x, glm::length(up) * _halfSize.y);
+    if (_form == Form::Circle)
+        return Volume::Ball(center, std::max(half.x, half.y)).Flattened();
+    const Quat turn = glm::angleAxis(std::atan2(right.y, right.x), Forward);
+    return Volume::Cuboid({center, Vec3(half, 0.f), turn}).Flattened();
+}
+
+std::optional<float> Collider2D::Intersect(const Ray& ray) const {
+    const float distance = ray.Direction.z != 0.f ? (Object().Position().z - ray.Origin.z) / ray.Direction.z : -1.f;
+    if (distance < 0.f)
+        return std::nullopt;
+    const Vec3 point = ray.PointAt(distance);
+    return WorldVolume().Touches(Volume::Ball(point, 0.f).Flattened()) ? std::optional(distance) : std::nullopt;
 }
 
 Collider2D::Outline Collider2D::Measure() const {
@@ -25,11 +46,13 @@ bool Collider2D::IsOnRightBody() const {
 }
 
 /// The fixture is made when the simulation first needs it, by which time the object has its body, place and layer.
+/// A trigger has none.
 void Collider2D::Refresh() {
-    if (_fixture && IsOnRightBody() && _outline == Measure())
+    if (IsTrigger ? !_fixture : _fixture && IsOnRightBody() && _outline == Measure())
         return;
     Detach();
-    Attach();
+    if (!IsTrigger)
+        Attach();
 }
 
 void Collider2D::Attach() {

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "engine/physics/Body2D.h"
+#include "engine/physics/ColliderBase.h"
 
 class b2Fixture;
 
 namespace Engine {
 
-/// A shape for the `Body2D` on its object or, without one, a fixed obstacle. It follows its object's scale and layer;
-/// `SetEnabled` switches it on and off.
-class Collider2D : public Component {
+/// A shape for the `Body2D` on its object or, without one, a fixed obstacle. It follows its object's scale and layer.
+/// A trigger pushes nothing, and its contacts leave out depth.
+class Collider2D : public ColliderBase {
 public:
     /// In the object's own space.
     Vec2 Offset{0.f};
+
+    Volume WorldVolume() const override;
+    /// How far along a ray of unit direction it is met where the ray crosses its object's depth.
+    std::optional<float> Intersect(const Ray& ray) const;
 
 protected:
     enum class Form { Circle, Box };

@@ -172,6 +172,19 @@ void Lifecycle::RequestDestruction(Ref<Tracked> victim, float delay) {
         sentences.push_back({victim, Time::PreciseNow() + delay});
 }
 
+bool Lifecycle::IsDoomed(const Component& component) {
+    const auto strikes = [&component](const Sentence& sentence) {
+        const Tracked* victim = sentence.Victim.Get();
+        if (!victim || sentence.Due > Time::PreciseNow())
+            return false;
+        for (const Transform* object = &component.Object(); object; object = object->Parent())
+            if (victim == object)
+                return true;
+        return victim == &component;
+    };
+    return std::ranges::any_of(sentences, strikes);
+}
+
 void Lifecycle::RunDestruction() {
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         const Sentence sentence = sentences[i];

@@ -22,6 +22,8 @@ public:
     static void NotifyQuit();
 
     static void RequestDestruction(Ref<Tracked> victim, float delay);
+    /// Whether the component, its object or one of its parents is to be destroyed at the end of this frame.
+    static bool IsDoomed(const Component& component);
     static void RunDestruction();
     static void DestroyChildrenNow(SceneObject& root);
 

@@ -33,9 +33,9 @@ struct RoutineRun {
         }
     }
 
-    void Advance(bool atEndOfFrame) {
+    void Advance(Wait::Moment moment) {
         try {
-            if (!IsWaiting || Awaited.IsOver(atEndOfFrame))
+            if (!IsWaiting || Awaited.IsOver(moment))
                 RunToNextWait();
         } catch (const std::exception& error) {
             IsStopped = true;
@@ -53,30 +53,34 @@ struct RoutineRun {
 namespace {
 
 std::vector<std::shared_ptr<RoutineRun>> runs;
+std::uint64_t physicsSteps = 0;
 
 /// Sixty frames must make a second, although a frame's length is not exact.
 constexpr double Tolerance = 1e-6;
 
-void AdvanceAll(bool atEndOfFrame) {
+void AdvanceAll(Wait::Moment moment) {
     for (std::size_t i = 0; i < runs.size(); ++i)
         if (runs[i]->IsLive())
-            runs[i]->Advance(atEndOfFrame);
+            runs[i]->Advance(moment);
     std::erase_if(runs, [](const auto& run) { return !run->IsLive(); });
 }
 
 } // namespace
 
 Wait::Wait(Kind kind, float seconds)
-    : _kind(kind), _frame(Time::FrameCount()),
+    : _kind(kind), _frame(Time::FrameCount()), _physicsStep(physicsSteps),
       _until((kind == Kind::Seconds ? Time::PreciseNow() : Time::PreciseRealNow()) + seconds - Tolerance) {}
 
 Wait::Wait(std::function<bool()> predicate) : Wait(Kind::Predicate) {
     _predicate = std::move(predicate);
 }
 
-bool Wait::IsOver(bool atEndOfFrame) const {
-    if (_kind == Kind::EndOfFrame || atEndOfFrame)
-        return _kind == Kind::EndOfFrame && atEndOfFrame;
+bool Wait::IsOver(Moment moment) const {
+    if (_kind == Kind::EndOfFrame || moment == Moment::EndOfFrame)
+        return _kind == Kind::EndOfFrame && moment == Moment::EndOfFrame;
+    // A wait that begins as a step ends waits for the next.
+    if (_kind == Kind::PhysicsStep || moment == Moment::PhysicsStep)
+        return _kind == Kind::PhysicsStep && moment == Moment::PhysicsStep && physicsSteps > _physicsStep;
     if (_frame == Time::FrameCount())
         return false;
     if (_kind == Kind::Predicate)
@@ -120,7 +124,7 @@ RoutineHandle Routines::Start(Life owner, Routine routine) {
     run->Owner = owner;
     run->Stack.push_back(routine.Release());
     run->Stack.back().promise().Run = run.get();
-    run->Advance(false);
+    run->Advance(Wait::Moment::Frame);
     return RoutineHandle(run);
 }
 
@@ -130,11 +134,16 @@ void Routines::StopAll(Life owner) {
 }
 
 void Routines::Resume() {
-    AdvanceAll(false);
+    AdvanceAll(Wait::Moment::Frame);
+}
+
+void Routines::ResumeAfterPhysicsStep() {
+    ++physicsSteps;
+    AdvanceAll(Wait::Moment::PhysicsStep);
 }
 
 void Routines::ResumeAtEndOfFrame() {
-    AdvanceAll(true);
+    AdvanceAll(Wait::Moment::EndOfFrame);
 }
 
 void Routines::Clear() {

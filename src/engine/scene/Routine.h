@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -14,17 +15,20 @@ struct RoutineRun;
 /// What a routine waits for. Anything that converts to a `Wait` can be awaited.
 class Wait {
 public:
-    enum class Kind { Seconds, RealSeconds, Predicate, EndOfFrame };
+    enum class Kind { Seconds, RealSeconds, Predicate, EndOfFrame, PhysicsStep };
+    /// Where in the frame routines are resumed.
+    enum class Moment { Frame, PhysicsStep, EndOfFrame };
 
     explicit Wait(Kind kind = Kind::RealSeconds, float seconds = 0.f);
     explicit Wait(std::function<bool()> predicate);
 
     bool IsSatisfiedAlready() const { return _kind == Kind::Predicate && _predicate(); }
-    bool IsOver(bool atEndOfFrame) const;
+    bool IsOver(Moment moment) const;
 
 private:
     Kind _kind;
     int _frame;
+    std::uint64_t _physicsStep;
     double _until = 0.0;
     std::function<bool()> _predicate;
 };
@@ -45,6 +49,10 @@ inline Wait Until(std::function<bool()> predicate) {
 }
 inline Wait EndOfFrame() {
     return Wait(Wait::Kind::EndOfFrame);
+}
+/// Goes on at the end of the next physics step, after its contacts. At time scale 0 there is none.
+inline Wait AfterPhysicsStep() {
+    return Wait(Wait::Kind::PhysicsStep);
 }
 
 /// A coroutine that has not begun: hand it to `Component::StartRoutine`, or await it from another routine, which it
@@ -100,6 +108,7 @@ namespace Routines {
 RoutineHandle Start(Life owner, Routine routine);
 void StopAll(Life owner);
 void Resume();
+void ResumeAfterPhysicsStep();
 void ResumeAtEndOfFrame();
 void Clear();
 } // namespace Routines

@@ -25,9 +25,14 @@ public:
 
     bool TakesPresses() const override { return true; }
     void Rewire(const CloneMap& map) override;
-    void OnPointerDown(const PointerEvent&) override { SetHeld(IsLive()); }
+    void OnPointerDown(const PointerEvent& event) override {
+        SetHeld(IsLive() && event.Button == Input::PointerButton::Left);
+    }
     void OnPointerUp(const PointerEvent&) override { SetHeld(false); }
-    void OnPointerClick(const PointerEvent&) override { Click(); }
+    void OnPointerClick(const PointerEvent& event) override {
+        if (event.Button == Input::PointerButton::Left)
+            Click();
+    }
 
 protected:
     void OnDisable() override { SetHeld(false); }

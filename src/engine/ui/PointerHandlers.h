@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/Input.h"
 
 namespace Engine {
 
@@ -10,10 +10,13 @@ struct PointerEvent {
     Vec2 PressPosition{0.f};
     /// The travel since the last frame.
     Vec2 Delta{0.f};
+    /// Only the left one drags.
+    Input::PointerButton Button = Input::PointerButton::Left;
 };
 
-// A component implements these to hear of the pointer. An event starts at the element that took the press and rises to
-// the first object with a running handler of its kind.
+// A component implements these to hear of the pointer. An event starts at the element that took the press, or where no
+// element took it at the object of the collider under it, and rises to the first object with a running handler of its
+// kind; from a collider it rises no further than the UI.
 
 class PressHandler {
 public:

@@ -38,6 +38,7 @@ void PointerRouter::Route() {
         Move();
     if (Input::PointerWentUp())
         Release();
+    RouteOtherButtons();
     if (Input::Wheel() != Vec2(0.f))
         Scroll();
 }
@@ -48,7 +49,7 @@ void PointerRouter::Press() {
     _element = Ui::ElementAt(_event.Position);
     if (_element)
         Input::MarkPressTakenByUi();
-    _pressed = ObjectHandling<PressHandler>(_element.Get());
+    _pressed = Ui::PressTargetAt(_event.Position);
     _pressHandlers = HandlersOn<PressHandler>(_pressed.Get());
     Send(_pressHandlers, &PressHandler::OnPointerDown, _event);
 }
@@ -80,9 +81,29 @@ void PointerRouter::Release() {
     Send(std::exchange(_dragHandlers, {}), &DragHandler::OnEndDrag, _event);
 }
 
+/// They press and click as the left one does, but drag nothing.
+void PointerRouter::RouteOtherButtons() {
+    using enum Input::PointerButton;
+    for (const Input::PointerButton button : {Right, Middle}) {
+        Ref<SceneObject>& pressed = _otherPressed.at(std::size_t(button) - 1);
+        PointerEvent event = _event;
+        event.Button = button;
+        if (Input::ButtonWentDown(button)) {
+            pressed = Ui::PressTargetAt(_event.Position);
+            Send(HandlersOn<PressHandler>(pressed.Get()), &PressHandler::OnPointerDown, event);
+        }
+        if (!Input::ButtonWentUp(button))
+            continue;
+        const SceneObject* target = std::exchange(pressed, {}).Get();
+        const auto handlers = HandlersOn<PressHandler>(target);
+        Send(handlers, &PressHandler::OnPointerUp, event);
+        if (target && !Input::WasPointerLost() && Ui::PressTargetAt(_event.Position) == target)
+            Send(handlers, &PressHandler::OnPointerClick, event);
+    }
+}
+
 void PointerRouter::Scroll() const {
-    const SceneObject* target = ObjectHandling<WheelHandler>(Ui::ElementAt(_event.Position));
-    Send(HandlersOn<WheelHandler>(target), &WheelHandler::OnWheel, Input::Wheel());
+    Send(HandlersOn<WheelHandler>(Ui::WheelTargetAt(_event.Position)), &WheelHandler::OnWheel, Input::Wheel());
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
 
+#include <array>
+
 namespace Engine {
 
 /// The object's running components that are a `Handler`.
@@ -34,6 +36,7 @@ private:
     void Move();
     void BeginDrag();
     void Release();
+    void RouteOtherButtons();
     void Scroll() const;
 
     PointerEvent _event;
@@ -42,6 +45,8 @@ private:
     Ref<SceneObject> _pressed;
     std::vector<Ref<PressHandler>> _pressHandlers;
     std::vector<Ref<DragHandler>> _dragHandlers;
+    /// What the right and the middle button pressed.
+    std::array<Ref<SceneObject>, 2> _otherPressed;
 };
 
 } // namespace Engine

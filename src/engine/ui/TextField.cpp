@@ -32,7 +32,9 @@ void TextField::SetText(std::string text) {
     OnValueChanged.Raise(_text);
 }
 
-void TextField::OnPointerDown(const PointerEvent&) {
+void TextField::OnPointerDown(const PointerEvent& event) {
+    if (event.Button != Input::PointerButton::Left)
+        return;
     _pressFrame = Time::FrameCount();
     _isEditing = true;
     Show();

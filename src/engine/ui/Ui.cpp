@@ -2,6 +2,8 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -36,6 +38,17 @@ RectTransform* ElementIn(SceneObject& object, const UiState& state, Vec2 screenP
     return rect && TakesPresses(object) && Covers(*rect, state, screenPoint) ? rect : nullptr;
 }
 
+template <class Handler>
+SceneObject* TargetAt(Vec2 screenPoint) {
+    if (RectTransform* element = ElementAt(screenPoint))
+        return ObjectHandling<Handler>(element);
+    // A collider can lie within the UI, which it does not press.
+    for (SceneObject* object = WorldObjectAt(screenPoint); object && !object->AsRect(); object = object->Parent())
+        if (!HandlersOn<Handler>(object).empty())
+            return object;
+    return nullptr;
+}
+
 bool IsReachable(const Button& button) {
     const std::optional<Rect> visible = VisibleRect(button.Object());
     return visible && button.IsLive() && PressTargetAt(visible->Center()) == &button.Object();
@@ -50,8 +63,25 @@ RectTransform* ElementAt(Vec2 screenPoint) {
     return nullptr;
 }
 
+SceneObject* WorldObjectAt(Vec2 screenPoint) {
+    const auto cameras = Camera::AllByDepth();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const Camera& looking = **camera;
+        if (!looking.PixelRect().Contains(screenPoint))
+            continue;
+        const float reach = looking.FarPlane - looking.NearPlane;
+        if (const auto hit = Physics::RaycastAny(looking.ScreenToRay(screenPoint), reach, looking.CullingMask))
+            return &hit->Object();
+    }
+    return nullptr;
+}
+
 SceneObject* PressTargetAt(Vec2 screenPoint) {
-    return ObjectHandling<PressHandler>(ElementAt(screenPoint));
+    return TargetAt<PressHandler>(screenPoint);
+}
+
+SceneObject* WheelTargetAt(Vec2 screenPoint) {
+    return TargetAt<WheelHandler>(screenPoint);
 }
 
 bool IsPointerOverUi() {

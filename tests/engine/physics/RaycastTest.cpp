@@ -1,4 +1,6 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Plane.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -57,6 +59,39 @@ TEST_F(RaycastTest, TurnedBoxesAndSpheresAreNotMetAtTheCornersOfTheirBounds) {
     EXPECT_EQ(overlaps({11.f, 1.f, 0.f}), 0u);
     EXPECT_EQ(HitAt({10.6f, 0.6f}), "Ball");
     EXPECT_EQ(HitAt({10.8f, 0.8f}), "");
+}
+
+TEST_F(RaycastTest, MeetsCapsulesAndTriggersOnTheLayersAndProbesGoStraightDown) {
+    CapsuleCollider& pole = Scenes::Root().AddChild("Pole", Vec3(0.f)).Add<CapsuleCollider>(0.5f, 4.f, 1);
+    pole.IsTrigger = true;
+    pole.Object().SetLayer(3);
+    EXPECT_EQ(HitAt({0.45f, 1.4f}), "Pole");
+    EXPECT_EQ(HitAt({0.45f, 1.8f}), "") << "the round end is narrower";
+    EXPECT_NEAR(Physics::Raycast({{0.f, 1.4f, -10.f}, Forward}, 100.f)->Distance, 9.5f, 1e-4f);
+    EXPECT_NEAR(Physics::Raycast({{0.f, 10.f, 0.f}, -Up}, 100.f)->Distance, 8.f, 1e-4f);
+    EXPECT_EQ(HitAt({}, {2}), "");
+
+    AddBox("Cell", {5.f, -1.f, 0.f}, 2);
+    EXPECT_NEAR(Physics::Probe({5.f, 3.f, 0.f}, 10.f, {2})->Point.y, 0.f, 1e-5f);
+    EXPECT_FALSE(Physics::Probe({5.f, 3.f, 0.f}, 2.9f, {2}));
+    EXPECT_FALSE(Physics::Probe({5.f, -3.f, 0.f}, 10.f, {2}));
+}
+
+TEST_F(RaycastTest, APressingRayMeets2DCollidersAtTheirDepthAndAPlaneOnlyAhead) {
+    Scenes::Root().AddChild("Flat", {0.f, 0.f, 30.f}).Add<CircleCollider2D>(1.f);
+    AddBox("Box", {0.5f, 0.f, 40.f});
+    EXPECT_EQ(HitAt({}), "Box") << "an ordinary ray leaves 2D colliders out";
+    const auto along = [](Vec2 point) {
+        const auto hit = Physics::RaycastAny({Vec3(point, -10.f), Forward}, 100.f);
+        return hit ? fmt::format("{} {}", hit->Object().Name(), hit->Distance) : "";
+    };
+    EXPECT_EQ(along({}), "Flat 40");
+    EXPECT_EQ(along({1.2f, 0.f}), "Box 49");
+
+    const Plane ground = Plane::Through({0.f, -2.f, 0.f}, Up * 3.f);
+    EXPECT_EQ(ground.Intersect({{4.f, 2.f, 1.f}, {0.f, -2.f, 0.f}}), 2.f);
+    EXPECT_FALSE(ground.Intersect({{4.f, 2.f, 1.f}, Up}));
+    EXPECT_FALSE(ground.Intersect({{4.f, 2.f, 1.f}, Right}));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "UiTest.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -195,6 +197,71 @@ TEST_F(UiPointer, AWorldCanvasIsPressedThroughTheCameraAndBehindOverlays) {
     _screen->Add<Blocker>();
     Tap(pixel);
     EXPECT_EQ(_clicks, 1);
+}
+
+/// Writes "down", "up" and "click", with the button unless it is the left one, and the wheel's notches.
+struct PressRecorder : Component, PressHandler, WheelHandler {
+    void OnWheel(Vec2 notches) override { Log.push_back(fmt::format("wheel {}", notches.y)); }
+    void OnPointerDown(const PointerEvent& event) override { Write("down", event); }
+    void OnPointerUp(const PointerEvent& event) override { Write("up", event); }
+    void OnPointerClick(const PointerEvent& event) override { Write("click", event); }
+    void Write(std::string what, const PointerEvent& event) {
+        const char* buttons[] = {"", " right", " middle"};
+        Log.push_back(what + buttons[int(event.Button)]);
+    }
+
+    std::vector<std::string> Log;
+};
+
+TEST_F(UiPointer, CollidersInTheWorldArePressedUnlessUiAboveTakesThePressOrTheyAreHidden) {
+    const Camera& camera = Scenes::Root().AddChild("Camera", {0.f, 0.f, -10.f}).Add<Camera>();
+    SceneObject& gate = Scenes::Root().AddChild("Gate", {3.f, 0.f, 4.f});
+    gate.Add<BoxCollider2D>(Vec2(2.f));
+    const auto& gateLog = gate.Add<PressRecorder>().Log;
+    SceneObject& crate = Scenes::Root().AddChild("Crate", {-3.f, 0.f, 0.f});
+    crate.AddChild("Lid").Add<BoxCollider>(Vec3(2.f)).IsTrigger = true;
+    const auto& crateLog = crate.Add<PressRecorder>().Log;
+    const Vec2 atGate(camera.WorldToScreen(gate.Position())), atCrate(camera.WorldToScreen(crate.Position()));
+
+    Tap(atGate);
+    Tap(atCrate);
+    EXPECT_EQ(gateLog, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_EQ(crateLog, (std::vector<std::string>{"down", "up", "click"})) << "a trigger's press rises to its parent";
+    EXPECT_FALSE(Input::UiTookPress());
+
+    AddBox(_screen, Vec2(100.f), atGate - Middle).Add<Image>().SetTakesPresses(true);
+    Tap(atGate);
+    crate.SetActive(false);
+    Tap(atCrate);
+    EXPECT_EQ(gateLog.size(), 3u);
+    EXPECT_EQ(crateLog.size(), 3u);
+}
+
+TEST_F(UiPointer, TheRightAndMiddleButtonsPressAndClickButOnlyTheLeftWorksAButton) {
+    Scenes::Root().AddChild("Camera", {0.f, 0.f, -10.f}).Add<Camera>();
+    SceneObject& cell = Scenes::Root().AddChild("Cell", {0.f, 0.f, 0.f});
+    cell.Add<BoxCollider>(Vec3(2.f));
+    const auto& log = cell.Add<PressRecorder>().Log;
+    using Input::PointerButton;
+    for (const PointerButton button : {PointerButton::Right, PointerButton::Middle}) {
+        Input::QueuePointerDown(Middle, button);
+        Input::QueuePointerUp(Middle, button);
+        RunFrames(2);
+    }
+    Input::QueueWheel({0.f, -2.f});
+    RunFrames();
+    EXPECT_EQ(log, (std::vector<std::string>{"down right", "up right", "click right", "down middle", "up middle",
+                                             "click middle", "wheel -2"}));
+    EXPECT_FALSE(Input::IsPointerHeld());
+
+    const Button& button = AddButton(_screen);
+    Input::QueuePointerDown(Middle, PointerButton::Right);
+    RunFrames();
+    EXPECT_FALSE(button.IsPressed());
+    Input::QueuePointerUp(Middle, PointerButton::Right);
+    RunFrames();
+    EXPECT_EQ(_clicks, 0);
+    EXPECT_EQ(log.size(), 7u) << "the UI above it took the press";
 }
 
 TEST_F(UiPointer, ATextFieldTakesKeysOnlyWhileItIsEdited) {

@@ -232,5 +232,24 @@ TEST(Playtest, PlaysTheWorldIn3DAtTwoSizes) {
     }
 }
 
+TEST(Playtest, TapsThePowerUpInTheWorldAndSeesTheTowerCountItemsPassing) {
+    constexpr auto script = R"(
+        launch Sample/World3D
+        wait 1.7
+        tap gem
+        expect log "power-up taken"
+        expect text "+5"
+        shot world3d-tap-{0}.png
+        tap gem
+        tap gem right
+        wheel 2 gem
+        until text "2 passed" within 8
+        shot world3d-range-{0}.png)";
+    for (const char* size : {"540x960", "768x1024"}) {
+        const std::string log = OutputOfPassing(fmt::format(script, size) + "\ndump log", {"--size", size});
+        EXPECT_EQ(log.find("power-up taken"), log.rfind("power-up taken")) << "taken once, and not by the right button";
+    }
+}
+
 } // namespace
 } // namespace Playtest

@@ -138,13 +138,15 @@ void WindowedGame::OnWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void WindowedGame::OnButton(const SDL_MouseButtonEvent& event) {
-    if (event.button != SDL_BUTTON_LEFT)
+    using enum Input::PointerButton;
+    if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT && event.button != SDL_BUTTON_MIDDLE)
         return;
+    const auto button = event.button == SDL_BUTTON_LEFT ? Left : event.button == SDL_BUTTON_RIGHT ? Right : Middle;
     const Vec2 position = _window.ToScreen(event.x, event.y);
     if (event.state == SDL_PRESSED)
-        Input::QueuePointerDown(position);
+        Input::QueuePointerDown(position, button);
     else
-        Input::QueuePointerUp(position);
+        Input::QueuePointerUp(position, button);
 }
 
 void WindowedGame::OnKey(const SDL_KeyboardEvent& event) {

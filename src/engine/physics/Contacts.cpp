@@ -1,0 +1,272 @@
+#include "engine/physics/Contacts.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/TriggerHandler.h"
+#include "engine/physics/World2D.h"
+#include "engine/scene/Lifecycle.h"
+
+#include <array>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+/// A collider that moved further within a step was put there, and sweeps nothing on its way.
+constexpr float LongestSweep = 2.f;
+constexpr int MostSamples = 32;
+constexpr float LeastSpacing = 0.001f;
+
+struct Handler {
+    Ref<Component> Owner;
+    TriggerHandler* Callbacks;
+};
+
+struct Entry {
+    ColliderBase* Collider;
+    std::uint64_t Serial;
+    Volume Now;
+    /// Since the last step.
+    Vec3 Travel{0.f};
+    /// Of the path since the last step.
+    Vec3 Min{0.f}, Max{0.f};
+    int Layer = 0;
+    bool IsTrigger = false;
+    bool IsMeasured = false;
+    /// Found again whenever the object's components change.
+    std::vector<Handler> Handlers;
+    std::size_t ComponentCount = std::numeric_limits<std::size_t>::max();
+};
+
+struct Pair {
+    std::uint64_t First, Second;
+    ColliderBase* FirstCollider;
+    ColliderBase* SecondCollider;
+
+    bool operator<(const Pair& other) const {
+        return First != other.First ? First < other.First : Second < other.Second;
+    }
+};
+
+namespace Report {
+enum Kind : std::uint8_t { Exit, Enter, Stay };
+}
+
+/// An entry's path as the sweep reads it, packed so that the sweep runs through memory in order.
+struct Path {
+    Vec3 Min, Max;
+    std::uint32_t Entry;
+    bool IsTrigger, IsFlat;
+};
+
+std::uint64_t nextSerial = 1;
+std::vector<Entry> entries;
+/// Those that touched at the end of the last step, in order.
+std::vector<Pair> pairs;
+// Kept from step to step, so that a steady scene allocates nothing.
+std::vector<Pair> touching;
+std::array<std::vector<Pair>, 3> reports;
+std::vector<Path> paths;
+/// Entries by where their paths started in the last step; a new one comes last.
+std::vector<std::uint32_t> sweepOrder;
+
+void Measure(Entry& entry) {
+    const Volume now = entry.Collider->WorldVolume();
+    entry.Travel = entry.IsMeasured ? now.Center() - entry.Now.Center() : Vec3(0.f);
+    if (SqrLength(entry.Travel) > LongestSweep * LongestSweep)
+        entry.Travel = Vec3(0.f);
+    entry.Now = now;
+    entry.Min = glm::min(now.BoundsMin(), now.BoundsMin() - entry.Travel);
+    entry.Max = glm::max(now.BoundsMax(), now.BoundsMax() - entry.Travel);
+    entry.Layer = entry.Collider->Object().Layer();
+    entry.IsTrigger = entry.Collider->IsTrigger;
+    entry.IsMeasured = true;
+}
+
+/// An object's own colliders do not touch each other.
+bool Agree(const Entry& first, const Entry& second) {
+    if ((!first.IsTrigger && !second.IsTrigger) || &first.Collider->Object() == &second.Collider->Object())
+        return false;
+    if (first.Now.IsFlat != second.Now.IsFlat || !first.Collider->ContactLayers.Contains(second.Layer) ||
+        !second.Collider->ContactLayers.Contains(first.Layer))
+        return false;
+    if (first.Now.IsFlat) {
+        const auto& ignored = World2D::Get().Ignored;
+        return first.Layer < 0 || first.Layer >= int(ignored.size()) ||
+               !ignored[std::size_t(first.Layer)].Contains(second.Layer);
+    }
+    return !static_cast<const Collider*>(first.Collider)
+                ->IgnoresContacts(*static_cast<const Collider*>(second.Collider));
+}
+
+bool BoundsMeet(const Path& first, const Path& second) {
+    return (first.IsTrigger || second.IsTrigger) && first.IsFlat == second.IsFlat && first.Min.y <= second.Max.y &&
+           second.Min.y <= first.Max.y &&
+           (first.IsFlat || (first.Min.z <= second.Max.z && second.Min.z <= first.Max.z));
+}
+
+bool TouchedBefore(const Pair& pair) {
+    return std::binary_search(pairs.begin(), pairs.end(), pair);
+}
+
+/// Tries points along the way that the two moved relative to each other, spaced so that neither passes the other.
+bool MetOnTheWay(const Entry& first, const Entry& second) {
+    const Vec3 travel = first.Travel - second.Travel;
+    const float spacing = std::max(first.Now.HalfWidth() + second.Now.HalfWidth(), LeastSpacing);
+    const int samples = std::min(CeilToInt(glm::length(travel) / spacing), MostSamples);
+    for (int sample = 1; sample < samples; ++sample)
+        if (first.Now.Moved(travel * (float(sample) / float(samples) - 1.f)).Touches(second.Now))
+            return true;
+    return false;
+}
+
+void Consider(const Entry& first, const Entry& second) {
+    if (!Agree(first, second))
+        return;
+    const bool inOrder = first.Serial < second.Serial;
+    const Pair pair{std::min(first.Serial, second.Serial), std::max(first.Serial, second.Serial),
+                    (inOrder ? first : second).Collider, (inOrder ? second : first).Collider};
+    if (first.Now.Touches(second.Now) || (!TouchedBefore(pair) && MetOnTheWay(first, second)))
+        touching.push_back(pair);
+}
+
+/// Paths move little from step to step, so the last step's order is nearly right.
+void SortByStart() {
+    for (auto path = paths.begin(); path != paths.end(); ++path) {
+        const Path moving = *path;
+        auto place = path;
+        for (; place != paths.begin() && (place - 1)->Min.x > moving.Min.x; --place)
+            *place = *(place - 1);
+        *place = moving;
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        sweepOrder[i] = paths[i].Entry;
+}
+
+/// Sweeps along x, after the starts of their paths.
+void FindTouching() {
+    touching.clear();
+    paths.clear();
+    for (const std::uint32_t i : sweepOrder) {
+        const Entry& entry = entries[i];
+        paths.push_back({entry.Min, entry.Max, i, entry.IsTrigger, entry.Now.IsFlat});
+    }
+    SortByStart();
+    for (auto first = paths.begin(); first != paths.end(); ++first)
+        for (auto second = first + 1; second != paths.end() && second->Min.x <= first->Max.x; ++second)
+            if (BoundsMeet(*first, *second))
+                Consider(entries[first->Entry], entries[second->Entry]);
+    std::sort(touching.begin(), touching.end());
+}
+
+/// Exits, then enters, then stays, each in the order of the pairs.
+void Compare() {
+    for (auto& kind : reports)
+        kind.clear();
+    auto before = pairs.begin(), now = touching.begin();
+    while (before != pairs.end() || now != touching.end()) {
+        if (now == touching.end() || (before != pairs.end() && *before < *now))
+            reports[Report::Exit].push_back(*before++);
+        else if (before == pairs.end() || *now < *before)
+            reports[Report::Enter].push_back(*now++);
+        else
+            reports[Report::Stay].push_back(*now++), ++before;
+    }
+}
+
+void RefreshHandlers(Entry& entry) {
+    const SceneObject& object = entry.Collider->Object();
+    if (entry.ComponentCount == object.Components().size())
+        return;
+    entry.ComponentCount = object.Components().size();
+    entry.Handlers.clear();
+    for (const auto& component : object.Components())
+        if (auto* callbacks = dynamic_cast<TriggerHandler*>(component.get()))
+            entry.Handlers.push_back({component.get(), callbacks});
+}
+
+void Call(Report::Kind kind, TriggerHandler& handler, ColliderBase& other) {
+    Guarded([&] {
+        if (kind == Report::Enter)
+            handler.OnTriggerEnter(other);
+        else if (kind == Report::Stay)
+            handler.OnTriggerStay(other);
+        else
+            handler.OnTriggerExit(other);
+    });
+}
+
+} // namespace
+
+void ColliderBase::OnEnable() {
+    Contacts::Add(*this);
+}
+
+void ColliderBase::OnDisable() {
+    Contacts::Remove(*this);
+}
+
+void Contacts::Add(ColliderBase& collider) {
+    collider._contactSerial = nextSerial++;
+    collider._contactIndex = entries.size();
+    entries.push_back({.Collider = &collider, .Serial = collider._contactSerial});
+    sweepOrder.push_back(std::uint32_t(collider._contactIndex));
+}
+
+void Contacts::Remove(ColliderBase& collider) {
+    if (collider._contactSerial == 0)
+        return;
+    const std::uint64_t serial = std::exchange(collider._contactSerial, 0);
+    std::erase_if(pairs, [serial](const Pair& pair) { return pair.First == serial || pair.Second == serial; });
+    const auto index = std::uint32_t(collider._contactIndex), last = std::uint32_t(entries.size() - 1);
+    std::swap(entries[index], entries.back());
+    entries[index].Collider->_contactIndex = index;
+    entries.pop_back();
+    std::erase(sweepOrder, index);
+    std::ranges::replace(sweepOrder, last, index);
+}
+
+std::size_t Contacts::PairCount() {
+    return pairs.size();
+}
+
+void Contacts::Step() {
+    // Without triggers there is nothing to find, and positions go stale.
+    if (pairs.empty() && std::ranges::none_of(entries, [](const Entry& entry) { return entry.Collider->IsTrigger; })) {
+        for (Entry& entry : entries)
+            entry.IsMeasured = false;
+        return;
+    }
+    for (Entry& entry : entries)
+        Measure(entry);
+    FindTouching();
+    Compare();
+    std::swap(pairs, touching);
+    for (const Report::Kind kind : {Report::Exit, Report::Enter, Report::Stay})
+        for (const Pair& pair : reports.at(kind)) {
+            Raise(kind, *pair.FirstCollider, pair.First, *pair.SecondCollider, pair.Second);
+            Raise(kind, *pair.SecondCollider, pair.Second, *pair.FirstCollider, pair.First);
+        }
+}
+
+/// Whether both colliders still run as they did when the pair was found, and neither is about to go.
+bool Contacts::AreLive(const ColliderBase& own, std::uint64_t ownSerial, const ColliderBase& other,
+                       std::uint64_t otherSerial) {
+    return own._contactSerial == ownSerial && other._contactSerial == otherSerial && !Lifecycle::IsDoomed(own) &&
+           !Lifecycle::IsDoomed(other);
+}
+
+/// Goes by index, since a handler may switch colliders on and off.
+void Contacts::Raise(int kind, ColliderBase& own, std::uint64_t ownSerial, ColliderBase& other,
+                     std::uint64_t otherSerial) {
+    for (std::size_t i = 0; AreLive(own, ownSerial, other, otherSerial); ++i) {
+        Entry& entry = entries[own._contactIndex];
+        RefreshHandlers(entry);
+        if (i >= entry.Handlers.size())
+            return;
+        const Handler handler = entry.Handlers[i];
+        if (handler.Owner && handler.Owner->IsRunning())
+            Call(Report::Kind(kind), *handler.Callbacks, other);
+    }
+}
+
+} // namespace Engine
