@@ -67,6 +67,9 @@ void SkillTreeManager::Setup() {
     CalculateGradientLightTarget();
     UpdateBottomPanelLevelDisplayText();
     ChangeUpgradeButtonState(IsUpgradeAvailable());
+    // A tab that is already shown had nothing to read when it was enabled.
+    if (_nextUpgrade)
+        RefreshHeldAmount();
 }
 
 void SkillTreeManager::AddRows() {

@@ -100,6 +100,7 @@ TEST(Playtest, TheSkillTreeSellsItsEntriesInOrderByTouch) {
         expect stored PlayerSkillLevel 3
         expect stored GalleryUpgrade2 2
         expect log "SkillTreeUpgradePurchase:3:0:Minor"
+        expect sound "MinorUpgrade"
         expect stored "GlobalInventory:AllResources" "[{{"ResourceConfigID":"UpgradeToken","Amount":3}}]"
         shot tree-bought-{0}.png
         tap UpgradeButton
