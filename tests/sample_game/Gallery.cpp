@@ -83,7 +83,8 @@ Drune::SkillTreeEntry TreeEntry(Drune::SkillTreeUpgradeType type, int level, std
             .MajorUpgradeBackground = Skin("card@gold"),
             .Level = level,
             .UpgradeIcon = Icon(icon),
-            .RequiredResource = Drune::ResourceSystem::ResourceConfigRef(std::string(Drune::ResourceAssets::UpgradeToken)),
+            .RequiredResource =
+                Drune::ResourceSystem::ResourceConfigRef(std::string(Drune::ResourceAssets::UpgradeToken)),
             .RequiredAmountToUpgrade = price,
             .StoredIntKey = fmt::format("GalleryUpgrade{}", level),
             .StoredIntValue = level,

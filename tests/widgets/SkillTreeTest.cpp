@@ -29,7 +29,8 @@ SkillTreeConfig Tree(int entries) {
         SkillTreeEntry& entry = config.Entries.emplace_back();
         entry.UpgradeType = i == entries - 1 ? SkillTreeUpgradeType::Major : SkillTreeUpgradeType::Minor;
         entry.Level = i + 1;
-        entry.RequiredResource = Drune::ResourceSystem::ResourceConfigRef(std::string(Drune::ResourceAssets::UpgradeToken));
+        entry.RequiredResource =
+            Drune::ResourceSystem::ResourceConfigRef(std::string(Drune::ResourceAssets::UpgradeToken));
         entry.RequiredAmountToUpgrade = i + 1;
         entry.UpgradeEffect.name = fmt::format("Effect{}", i);
         entry.StoredIntKey = fmt::format("Bonus{}", i);
@@ -55,8 +56,8 @@ protected:
         Scenes::Register("Tree", [entries, withWallet](SceneObject& root) {
             RectTransform& screen = AddScreen(root, "Screen");
             // A wallet without its inventory leaves nothing tagged to pay from.
-            Drune::GlobalInventory& wallet = withWallet ? Drune::AddGlobalInventory(root)
-                                                        : root.AddChild("Wallet").Add<Drune::GlobalInventory>();
+            Drune::GlobalInventory& wallet =
+                withWallet ? Drune::AddGlobalInventory(root) : root.AddChild("Wallet").Add<Drune::GlobalInventory>();
             const SkillTreeParts tree = AddSkillTree(screen, "SkillTree", Tree(entries), wallet);
             root.AddChild("Starter").Add<TreeStarter>().Tree = tree.Manager;
         });
@@ -109,7 +110,8 @@ TEST_F(SkillTreeTest, BoughtRowsAreUnlockedAtOnceAndTheirKeysWrittenAgain) {
 TEST_F(SkillTreeTest, PurchasesGoInOrderAndArePaidFromTheWallet) {
     SkillTreeManager& tree = Open();
     std::vector<int> raised;
-    SkillTreeManager::UpgradePurchased.Subscribe(&tree, [&](const SkillTreeEntry& entry) { raised.push_back(entry.Level); });
+    SkillTreeManager::UpgradePurchased.Subscribe(&tree,
+                                                 [&](const SkillTreeEntry& entry) { raised.push_back(entry.Level); });
     Pay(4);
     Reopen(tree);
     ASSERT_TRUE(tree.UpgradeButton().IsInteractable());

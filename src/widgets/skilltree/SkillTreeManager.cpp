@@ -253,9 +253,9 @@ void SkillTreeManager::ProcessUpgradePurchase(bool usedPremiumCurrency) {
     }
     _gradientLightMoveTween.Kill();
     CalculateGradientLightTarget();
-    _gradientLightMoveTween = SizeDeltaTo(_gradientLight, {0.f, _gradientLightTargetY},
-                                          _fillDuration * 1.5f + _lockIconFadeDuration)
-                                  .With(Ease::Linear);
+    _gradientLightMoveTween =
+        SizeDeltaTo(_gradientLight, {0.f, _gradientLightTargetY}, _fillDuration * 1.5f + _lockIconFadeDuration)
+            .With(Ease::Linear);
     UpdateBottomPanelLevelDisplayText();
     Drune::HapticsManager::PlayHaptic(HapticPreset::MediumImpact);
     if (_nextUpgrade)

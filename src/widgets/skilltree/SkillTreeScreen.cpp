@@ -42,11 +42,10 @@ void AddRail(SkillTreeUpgradeUI& row, RectTransform& root) {
 void AddNode(SkillTreeUpgradeUI& row, RectTransform& root, float size) {
     const Vec2 centre{RailX, root.Size().y * 0.5f};
     AddImage(root, "NodeBack", At(Anchor::BottomLeft, centre, Vec2(size + 16.f)), Skin("circle"), Track);
-    row._centerOuterFill = AddFill(root, "NodeOuter", At(Anchor::BottomLeft, centre, Vec2(size + 16.f)),
-                                   Skin("circle"), Shade, FillMode::Clockwise);
-    row._centerFill =
-        AddFill(root, "Node", At(Anchor::BottomLeft, centre, Vec2(size)), Skin("circle"), Palette::Gold,
-                FillMode::FromBottom);
+    row._centerOuterFill = AddFill(root, "NodeOuter", At(Anchor::BottomLeft, centre, Vec2(size + 16.f)), Skin("circle"),
+                                   Shade, FillMode::Clockwise);
+    row._centerFill = AddFill(root, "Node", At(Anchor::BottomLeft, centre, Vec2(size)), Skin("circle"), Palette::Gold,
+                              FillMode::FromBottom);
     row._centerIcon = AddIcon(root, "CenterIcon", At(Anchor::BottomLeft, centre, Vec2(size * 0.55f)), {});
     row._lockIcon = AddIcon(root, "Lock", At(Anchor::BottomLeft, centre, Vec2(size * 0.5f)), Skin("lock"));
     row._lineFillStopPoint = AddBox(root, "LineStop", At(Anchor::BottomLeft, centre, Vec2(0.f)));
@@ -140,8 +139,8 @@ void AddBottomPanel(SkillTreeManager& tree, RectTransform& root) {
     RectTransform& panel = AddImage(holder, "BottomPanel", Stretched(), Skin("panel")).GetRect();
     tree._bottomPanelHolder = holder;
     tree._bottomPanel = panel;
-    tree._bottomPanelLevelDisplayText = AddLabel(panel, "Level", Inside(Anchor::Left, {50.f, 0.f}, {440.f, 200.f}),
-                                                 "", Styles::Heading.Left().OneLine());
+    tree._bottomPanelLevelDisplayText = AddLabel(panel, "Level", Inside(Anchor::Left, {50.f, 0.f}, {440.f, 200.f}), "",
+                                                 Styles::Heading.Left().OneLine());
     AddPrice(tree, panel);
     const ButtonParts buy = AddButton(panel, "UpgradeButton", Inside(Anchor::BottomRight, {40.f, 40.f}, {420.f, 150.f}),
                                       {.hue = Hue::Yellow, .title = "UPGRADE"});
