@@ -113,7 +113,7 @@ TEST(Playtest, TheSkillTreeSellsItsEntriesInOrderByTouch) {
         tap TalentsTab
         wait 0.5
         expect stored PlayerSkillLevel 3)";
-    for (const char* size : {"540x960", "768x1024"})
+    for (const char* size : {"540x960", "540x1200", "768x1024"})
         OutputOfPassing(fmt::format(Journey, size), {"--size", size});
 }
 
