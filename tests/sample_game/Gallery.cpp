@@ -76,10 +76,11 @@ struct TreeSetup : Component {
 
 Drune::SkillTreeEntry TreeEntry(Drune::SkillTreeUpgradeType type, int level, std::string description, std::string icon,
                                 int price, std::string step, std::string total) {
+    const bool major = type == Drune::SkillTreeUpgradeType::Major;
     return {.UpgradeType = type,
             .UpgradeDescription = std::move(description),
-            .CenterIconLocked = Skin("lock"),
-            .CenterIconUnlocked = Skin("check"),
+            .CenterIconLocked = major ? Icon("star") : Skin("lock"),
+            .CenterIconUnlocked = major ? Icon("star") : Skin("check"),
             .MajorUpgradeBackground = Skin("card@gold"),
             .Level = level,
             .UpgradeIcon = Icon(icon),

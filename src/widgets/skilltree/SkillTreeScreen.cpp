@@ -39,7 +39,8 @@ void AddRail(SkillTreeUpgradeUI& row, RectTransform& root) {
     row._lineFill = AddFill(root, "Line", rail, Skin("rounded"), Palette::Gold, FillMode::FromBottom);
 }
 
-void AddNode(SkillTreeUpgradeUI& row, RectTransform& root, float size) {
+/// A major row's lock is a badge on the rim of its node, so that the node keeps its own icon.
+void AddNode(SkillTreeUpgradeUI& row, RectTransform& root, float size, bool lockOnRim) {
     const Vec2 centre{RailX, root.Size().y * 0.5f};
     AddImage(root, "NodeBack", At(Anchor::BottomLeft, centre, Vec2(size + 16.f)), Skin("circle"), Track);
     row._centerOuterFill = AddFill(root, "NodeOuter", At(Anchor::BottomLeft, centre, Vec2(size + 16.f)), Skin("circle"),
@@ -47,7 +48,9 @@ void AddNode(SkillTreeUpgradeUI& row, RectTransform& root, float size) {
     row._centerFill = AddFill(root, "Node", At(Anchor::BottomLeft, centre, Vec2(size)), Skin("circle"), Palette::Gold,
                               FillMode::FromBottom);
     row._centerIcon = AddIcon(root, "CenterIcon", At(Anchor::BottomLeft, centre, Vec2(size * 0.55f)), {});
-    row._lockIcon = AddIcon(root, "Lock", At(Anchor::BottomLeft, centre, Vec2(size * 0.5f)), Skin("lock"));
+    const Spot lock = lockOnRim ? At(Anchor::BottomLeft, centre + Vec2(size * 0.36f, -size * 0.3f), Vec2(size * 0.42f))
+                                : At(Anchor::BottomLeft, centre, Vec2(size * 0.5f));
+    row._lockIcon = AddIcon(root, "Lock", lock, Skin("lock"));
     row._lineFillStopPoint = AddBox(root, "LineStop", At(Anchor::BottomLeft, centre, Vec2(0.f)));
     row._checkmarkIcon = Skin("check");
 }
@@ -81,22 +84,22 @@ void AddCard(SkillTreeUpgradeUI& row, RectTransform& root, Sprite face) {
     AddLevelIndicator(row, body);
 }
 
-SkillTreeUpgradeUI& AddUpgradeRow(SceneObject& parent, float height, float nodeSize, Sprite face) {
+SkillTreeUpgradeUI& AddUpgradeRow(SceneObject& parent, float height, float nodeSize, Sprite face, bool major) {
     RectTransform& root = AddRowBox(parent, height);
     auto& row = root.Add<SkillTreeUpgradeUI>();
     row._rect = root;
     AddRail(row, root);
     AddCard(row, root, std::move(face));
-    AddNode(row, root, nodeSize);
+    AddNode(row, root, nodeSize, major);
     return row;
 }
 
 SkillTreeUpgradeUI& AddMinorRow(SceneObject& parent) {
-    return AddUpgradeRow(parent, MinorRowHeight, 92.f, Skin("card", Hue::Slate));
+    return AddUpgradeRow(parent, MinorRowHeight, 92.f, Skin("card", Hue::Slate), false);
 }
 
 SkillTreeUpgradeUI& AddMajorRow(SceneObject& parent) {
-    return AddUpgradeRow(parent, MajorRowHeight, 132.f, Skin("card", Hue::Purple));
+    return AddUpgradeRow(parent, MajorRowHeight, 132.f, Skin("card", Hue::Purple), true);
 }
 
 void AddHeader(SkillTreeManager& tree, RectTransform& root, Drune::GlobalInventory& wallet) {
@@ -115,9 +118,9 @@ void AddColumnOfRows(SkillTreeManager& tree, RectTransform& root) {
     RectTransform& content = AddBox(viewport, "Content", contentSpot);
     view.Content = content;
     view.IsElastic = false;
-    const Spot glowSpot{Anchor::Bottom, Anchor::Top, {RailX - RowWidth * 0.5f, 0.f}, {170.f, 0.f}};
+    const Spot glowSpot{Anchor::Bottom, Anchor::Top, {RailX - RowWidth * 0.5f, 0.f}, {96.f, 0.f}};
     RectTransform& glowColumn = AddBox(content, "GlowColumn", glowSpot);
-    Image& glow = AddImage(glowColumn, "Glow", BottomBand(0.f, 0.f), Skin("rounded"), Palette::Gold.WithAlpha(0.16f));
+    Image& glow = AddImage(glowColumn, "Glow", BottomBand(0.f, 0.f), Skin("rounded"), Palette::Gold.WithAlpha(0.3f));
     glow.GetRect().SetPivot(Anchor::Bottom).SetAnchoredPosition(Vec2(0.f));
     tree._gradientLight = glow.GetRect();
     tree._skillTreeEntryParent = AddBox(content, "Rows", Stretched(0.f, 0.f, 0.f, BottomPanelHeight));
