@@ -228,6 +228,8 @@ void SkillTreeManager::TryUpgrade() {
 // The price left the inventory in this frame, and what it bought is stored in the same one, so that the store's commit
 // at the end of the frame keeps both or neither.
 void SkillTreeManager::ProcessUpgradePurchase(bool usedPremiumCurrency) {
+    if (!_nextUpgrade)
+        return;
     ChangeUpgradeButtonState(false);
     const SkillTreeEntry entry = _nextUpgrade->SkillTreeEntry();
     _nextUpgrade->Unlock(_fillDuration, _lockIconFadeDuration, false, [self = Ref<SkillTreeManager>(*this)] {
