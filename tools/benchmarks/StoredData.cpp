@@ -77,7 +77,7 @@ void MenuWithEquipment(benchmark::State& state) {
     equipment.SaveInventoryState();
     menu.Measure(state);
 }
-BENCHMARK(MenuWithEquipment)->Arg(1)->Arg(99)->Arg(999)->Unit(benchmark::kMillisecond);
+BENCHMARK(MenuWithEquipment)->Arg(10)->Arg(100)->Arg(999)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Kitbag
