@@ -14,7 +14,8 @@ namespace {
 constexpr int FramesUntilTheArmiesMeet = 300;
 /// Between the centres of two soldiers who touch, with a little room for the crowd's give.
 constexpr float TouchingDistance = 1.7f;
-/// As many as the lane holds in the heaviest waves of real play; a larger army gets a wider front.
+/// The lane's own width suits an army of this many, about a third of what it holds packed; a larger army gets a wider
+/// front.
 constexpr float SoldiersPerLane = 100.f;
 /// A wide front's crowd gathers towards the middle, so the front widens a little faster than the army to keep
 /// `touching` where it is at 100.

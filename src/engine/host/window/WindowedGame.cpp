@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/host/ContentFolder.h"
+#include "engine/host/Heaps.h"
 #include "engine/host/gl/GlScreen.h"
 #include "engine/host/window/FramePacer.h"
 #include "engine/host/window/SystemHost.h"
@@ -178,6 +179,7 @@ void WindowedGame::OnKey(const SDL_KeyboardEvent& event) {
 int PlayInWindow(const GameDefinition& game) {
     // A file that may grow no further is a failed commit, not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    KeepHeapsSmall();
     try {
         WindowedGame(game, RequireContentFolder()).Run(game.Icon);
         return 0;
