@@ -1,0 +1,74 @@
+#include "games/road_duel/roads/RQConveyorManager.h"
+
+#include "engine/scene/SceneObject.h"
+#include "games/road_duel/grid/RQGrid.h"
+#include "games/road_duel/match/RQGameManager.h"
+#include "games/road_duel/roads/RQConveyorItemPooler.h"
+
+#include <algorithm>
+
+namespace RQ {
+
+void RQConveyorManager::Init() {
+    const RQGameManager& match = *RQGameManager::Instance;
+    Init(*match.CurrentGrid, match.PlayerHeroConfig(), match.EnemyHeroConfig);
+}
+
+void RQConveyorManager::Init(const RQGrid& grid, std::shared_ptr<RQHeroConfig> playerHero,
+                             std::shared_ptr<RQHeroConfig> enemyHero) {
+    _playerHeroConfig = std::move(playerHero);
+    _enemyHeroConfig = std::move(enemyHero);
+    _playerConveyor = InRoadOrder(grid.PlayerCells);
+    _enemyConveyor = InRoadOrder(grid.EnemyCells);
+    _playerHeroPivotCell = _playerConveyor.at(_playerConveyor.size() - GoalSize);
+    _enemyHeroPivotCell = _enemyConveyor.back();
+    SetReactions(_playerConveyor);
+    SetReactions(_enemyConveyor);
+    _playerItemGenerationRoutine = StartRoutine(GenerateItems(RQTeam::Player));
+    _enemyItemGenerationRoutine = StartRoutine(GenerateItems(RQTeam::Enemy));
+}
+
+std::vector<Ref<RQCell>> RQConveyorManager::InRoadOrder(std::vector<Ref<RQCell>> cells) {
+    std::ranges::stable_sort(cells, {}, [](const Ref<RQCell>& cell) { return cell->Data->ConveyorIndex; });
+    return cells;
+}
+
+void RQConveyorManager::SetReactions(const std::vector<Ref<RQCell>>& road) const {
+    const std::size_t goalStart = road.size() - std::min<std::size_t>(GoalSize, road.size());
+    for (std::size_t i = 0; i < road.size(); ++i) {
+        if (i < goalStart) {
+            road[i]->SetReactionBehaviour(RQCellType::Conveyor);
+            continue;
+        }
+        road[i]->Data->Type = RQCellType::Goal;
+        road[i]->SetReactionBehaviour(RQCellType::Goal);
+    }
+}
+
+Routine RQConveyorManager::GenerateItems(RQTeam team) {
+    const RQHeroConfig& hero = *HeroConfig(team);
+    float interval = hero.ItemSpawnInterval;
+    const float rate = 1.f - hero.ItemSpawnIntervalReduction;
+    const float minimum = hero.ItemSpawnMinInterval;
+    while (true) {
+        co_await Seconds(interval);
+        if (IsActive(team))
+            SendItem(team);
+        interval = std::max(minimum, interval * rate);
+    }
+}
+
+void RQConveyorManager::SendItem(RQTeam team) {
+    Pooler(team).Get().Init(team, *this);
+}
+
+RQConveyorItemPooler& RQConveyorManager::Pooler(RQTeam team) const {
+    return *(team == RQTeam::Player ? PlayerItemPooler : EnemyItemPooler);
+}
+
+void RQConveyorManager::OnDestroy() {
+    _playerItemGenerationRoutine.Stop();
+    _enemyItemGenerationRoutine.Stop();
+}
+
+} // namespace RQ
