@@ -21,7 +21,7 @@ void RQConveyorManager::Init(const RQGrid& grid, std::shared_ptr<RQHeroConfig> p
     _playerConveyor = InRoadOrder(grid.PlayerCells);
     _enemyConveyor = InRoadOrder(grid.EnemyCells);
     _playerHeroPivotCell = _playerConveyor.at(_playerConveyor.size() - GoalSize);
-    _enemyHeroPivotCell = _enemyConveyor.back();
+    _enemyHeroPivotCell = _enemyConveyor.at(_enemyConveyor.size() - 1);
     SetReactions(_playerConveyor);
     SetReactions(_enemyConveyor);
     _playerItemGenerationRoutine = StartRoutine(GenerateItems(RQTeam::Player));
@@ -58,8 +58,10 @@ Routine RQConveyorManager::GenerateItems(RQTeam team) {
     }
 }
 
-void RQConveyorManager::SendItem(RQTeam team) {
-    Pooler(team).Get().Init(team, *this);
+RQConveyorItem& RQConveyorManager::SendItem(RQTeam team) {
+    RQConveyorItem& item = Pooler(team).Get();
+    item.Init(team, *this);
+    return item;
 }
 
 RQConveyorItemPooler& RQConveyorManager::Pooler(RQTeam team) const {

@@ -10,6 +10,7 @@
 
 namespace RQ {
 
+class RQConveyorItem;
 class RQConveyorItemPooler;
 class RQGrid;
 
@@ -31,7 +32,7 @@ public:
     void Init();
     void Init(const RQGrid& grid, std::shared_ptr<RQHeroConfig> playerHero, std::shared_ptr<RQHeroConfig> enemyHero);
     /// Starts an item of the team's pool at the road's first cell.
-    void SendItem(RQTeam team);
+    RQConveyorItem& SendItem(RQTeam team);
 
     const std::vector<Ref<RQCell>>& PlayerConveyor() const { return _playerConveyor; }
     const std::vector<Ref<RQCell>>& EnemyConveyor() const { return _enemyConveyor; }
