@@ -1,5 +1,6 @@
 #include "games/road_duel/grid/RQCell.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "games/road_duel/grid/RQThemeSelector.h"
 #include "games/road_duel/roads/RQGoalReaction.h"
@@ -8,7 +9,8 @@
 namespace RQ {
 namespace {
 
-float SpringTurn(RQDirection direction) {
+/// Springs and arrows face the viewer, down the screen, unless turned.
+float TurnFor(RQDirection direction) {
     switch (direction) {
     case RQDirection::Left: return 90.f;
     case RQDirection::Right: return 270.f;
@@ -31,6 +33,7 @@ void RQCell::Load(const SharedCellData& data, RQTheme theme) {
 
 void RQCell::LoadTheme() {
     RQThemeSelector::ShowTheme(Object(), Theme);
+    TurnArrow();
     if (Theme == RQTheme::Debug || !_grass1 || !_grass2)
         return;
     if (SceneObject* holder = _grass1->Parent())
@@ -38,6 +41,18 @@ void RQCell::LoadTheme() {
     const bool odd = (Data->CoordX + Data->CoordZ) % 2 != 0;
     _grass1->SetActive(odd);
     _grass2->SetActive(!odd);
+}
+
+MeshRenderer* RQCell::GetArrow() const {
+    const auto arrow = _arrowsByTheme.find(Theme);
+    return arrow == _arrowsByTheme.end() ? nullptr : arrow->second.Get();
+}
+
+void RQCell::TurnArrow() const {
+    // The arrow's model turns as a whole; its mesh lies flat inside it.
+    MeshRenderer* arrow = GetArrow();
+    if (SceneObject* model = arrow ? arrow->Object().Parent() : nullptr)
+        model->SetLocalRotation(glm::angleAxis(glm::radians(TurnFor(Data->ConveyorDirection)), Up));
 }
 
 void RQCell::SetReactionBehaviour(RQCellType type) {
@@ -69,7 +84,7 @@ void RQCell::ShowSpring() {
         child.SetActive(look->Theme == Theme);
         if (look->Theme != Theme || !HasSpring(Theme))
             continue;
-        child.SetLocalRotation(glm::angleAxis(glm::radians(SpringTurn(Data->ConveyorDirection)), Up));
+        child.SetLocalRotation(glm::angleAxis(glm::radians(TurnFor(Data->ConveyorDirection)), Up));
         for (SceneObject* piece : child.Children())
             if (piece->Name() == "Spring")
                 _spring = Ref<Transform>(piece);

@@ -6,7 +6,12 @@
 #include "games/road_duel/roads/IRQCellReactBehaviour.h"
 #include "games/road_duel/towers/RQTowerType.h"
 
+#include <map>
 #include <memory>
+
+namespace Engine {
+class MeshRenderer;
+}
 
 namespace RQ {
 
@@ -21,6 +26,8 @@ public:
     /// Two grass variants, laid out like a chequerboard; their parent holds them.
     Ref<SceneObject> _grass1;
     Ref<SceneObject> _grass2;
+    /// Each theme's road arrow, which the start of a match lights.
+    std::map<RQTheme, Ref<MeshRenderer>> _arrowsByTheme;
 
     SharedCellData Data;
     RQTheme Theme = RQTheme::None;
@@ -31,12 +38,15 @@ public:
     static inline Event<RQTowerType, RQTeam> OnTowerPlaced;
 
     void LoadTheme();
+    /// The road arrow of the cell's theme, or null.
+    MeshRenderer* GetArrow() const;
     void Load(const SharedCellData& data, RQTheme theme);
     /// Gives a road cell its final type: a goal, or a road cell whose theme decides what landing items do.
     void SetReactionBehaviour(RQCellType type);
 
 private:
     void ShowSpring();
+    void TurnArrow() const;
 };
 
 } // namespace RQ

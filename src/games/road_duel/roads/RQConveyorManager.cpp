@@ -1,6 +1,8 @@
 #include "games/road_duel/roads/RQConveyorManager.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "games/road_duel/grid/RQGrid.h"
 #include "games/road_duel/match/RQGameManager.h"
 #include "games/road_duel/roads/RQConveyorItemPooler.h"
@@ -26,6 +28,22 @@ void RQConveyorManager::Init(const RQGrid& grid, std::shared_ptr<RQHeroConfig> p
     SetReactions(_enemyConveyor);
     _playerItemGenerationRoutine = StartRoutine(GenerateItems(RQTeam::Player));
     _enemyItemGenerationRoutine = StartRoutine(GenerateItems(RQTeam::Enemy));
+    LightArrows(_playerConveyor, _playerArrowColor, 0.f);
+    LightArrows(_enemyConveyor, _enemyArrowColor, 1.5f);
+}
+
+void RQConveyorManager::LightArrows(const std::vector<Ref<RQCell>>& road, Color color, float firstWave) const {
+    for (std::size_t i = 0; i < road.size(); ++i) {
+        MeshRenderer* arrow = road[i]->GetArrow();
+        if (!arrow)
+            continue;
+        arrow->SetColor(color);
+        for (int wave = 0; wave < 3; ++wave)
+            ColorTo(*arrow, Colors::White, 0.5f)
+                .Loops(2, Loop::BackAndForth)
+                .With(Ease::Linear)
+                .Delay(float(i) * 0.1f + firstWave + float(wave) * 3.f);
+    }
 }
 
 std::vector<Ref<RQCell>> RQConveyorManager::InRoadOrder(std::vector<Ref<RQCell>> cells) {

@@ -53,6 +53,8 @@ protected:
 private:
     static std::vector<Ref<RQCell>> InRoadOrder(std::vector<Ref<RQCell>> cells);
     void SetReactions(const std::vector<Ref<RQCell>>& road) const;
+    /// Three waves of light run along the road, `firstWave` seconds after the start and then every 3 s.
+    void LightArrows(const std::vector<Ref<RQCell>>& road, Color color, float firstWave) const;
     Routine GenerateItems(RQTeam team);
 
     RoutineHandle _playerItemGenerationRoutine;

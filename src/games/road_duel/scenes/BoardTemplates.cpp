@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/grid/RQCell.h"
@@ -61,8 +62,14 @@ RQCell& BuildCell(SceneObject& parent) {
     SceneObject& cell = parent.AddChild("Cell");
     RQCell& component = cell.Add<RQCell>();
     AddGrass(cell, component);
-    for (RQTheme theme : HeroThemes)
-        AddThemeLook(cell, theme, ModelName("tile", theme, "road"), std::string(NameOf(theme)) + "Road");
+    for (RQTheme theme : HeroThemes) {
+        SceneObject& road =
+            AddThemeLook(cell, theme, ModelName("tile", theme, "road"), std::string(NameOf(theme)) + "Road");
+        SceneObject& arrow = Model::Instantiate("road_duel/models/arrow", road, {0.f, 0.f, 0.f});
+        arrow.SetName("Arrow");
+        if (MeshRenderer* mesh = arrow.GetInChildren<MeshRenderer>(Search::IncludeInactive))
+            component._arrowsByTheme[theme] = Ref(*mesh);
+    }
     AddSprings(cell, component);
     component.ItemPoint = Ref<Transform>(&cell.AddChild("ItemPoint", {0.f, ItemPointHeight, 0.f}));
     component.TowerParent = Ref<Transform>(&cell.AddChild("TowerParent"));
