@@ -23,6 +23,7 @@ void RQGoldManager::Init(std::shared_ptr<RQHeroConfig> playerHero, std::shared_p
     PlayerGold = GoldConfig(RQTeam::Player).StartingGold;
     EnemyGold = GoldConfig(RQTeam::Enemy).StartingGold;
     RefreshPlayerGoldUI(RQTeam::Player);
+    RefreshPlayerGoldUI(RQTeam::Enemy);
     OnGoldChanged.Subscribe(this, &RQGoldManager::RefreshPlayerGoldUI);
     _playerPassiveIncomeSequence.Kill();
     _enemyPassiveIncomeSequence.Kill();
