@@ -131,10 +131,13 @@ TEST_F(RoadTest, TheGoalLeavesAClaimedItemToItsTowerAndPaysOnlyOncePerRun) {
     EXPECT_TRUE(_arrivals.empty()) << "the tower's projectile releases a claimed item";
     EXPECT_FALSE(claimed.IsReleased());
 
-    claimed.Release();
+    const int firstRun = claimed.ID();
+    EXPECT_TRUE(claimed.ReleaseRun(firstRun)) << "the claiming projectile's hit counts";
+    EXPECT_FALSE(claimed.ReleaseRun(firstRun)) << "and only once";
     EXPECT_NO_THROW(claimed.Release()) << "a second release must not return the item to its pool twice";
     RQConveyorItem& reused = Send();
     EXPECT_EQ(&reused, &claimed);
+    EXPECT_FALSE(reused.ReleaseRun(firstRun)) << "a late projectile leaves the item's next run alone";
     RunSeconds(0.6f);
     EXPECT_EQ(_arrivals, std::vector{RQTeam::Player});
 }

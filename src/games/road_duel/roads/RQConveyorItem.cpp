@@ -100,6 +100,13 @@ void RQConveyorItem::Release() {
         _pooler->Release(Ref(this));
 }
 
+bool RQConveyorItem::ReleaseRun(int id) {
+    if (_isReleased || _id != id)
+        return false;
+    Release();
+    return true;
+}
+
 void RQConveyorItem::SetTriggerActive(bool active) {
     if (_trigger)
         _trigger->SetEnabled(active);

@@ -36,6 +36,9 @@ public:
     void Init(RQTeam team, RQConveyorManager& manager);
     /// Back to the pool. A second call for the same run does nothing.
     void Release();
+    /// Releases the item only while it is still on the run `id`, as a projectile that noted it must: the goal, another
+    /// tower or a later run may have taken it meanwhile. True when this call released it, and its hit counts.
+    bool ReleaseRun(int id);
     void StopMoveRoutine() { _moveRoutine.Stop(); }
     void SetTriggerActive(bool active);
     /// A slow tower's range was entered (`slowed`) or left. Leaving any range restores full speed.
