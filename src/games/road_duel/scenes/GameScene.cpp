@@ -52,7 +52,7 @@ void AddEnvironment(SceneObject& root, RQGameManager& match) {
     SceneObject& environment = root.AddChild("Environment");
     auto land = std::make_shared<Mesh>();
     Shapes::Box(*land, {}, {160.f, 1.f, 180.f});
-    land->SmoothOutlineNormals();
+    land->Finish();
     environment.AddChild("Land", {9.f, -1.7f, 30.f}).Add<MeshRenderer>(land, Color::Hex(0x56b04a));
     const auto addTrees = [&environment](const char* name, std::initializer_list<Vec3> places) -> SceneObject& {
         SceneObject& row = environment.AddChild(name);
