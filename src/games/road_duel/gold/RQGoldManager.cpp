@@ -24,6 +24,7 @@ void RQGoldManager::Init(std::shared_ptr<RQHeroConfig> playerHero, std::shared_p
     EnemyGold = GoldConfig(RQTeam::Enemy).StartingGold;
     RefreshPlayerGoldUI(RQTeam::Player);
     RefreshPlayerGoldUI(RQTeam::Enemy);
+    OnGoldChanged.Unsubscribe(this);
     OnGoldChanged.Subscribe(this, &RQGoldManager::RefreshPlayerGoldUI);
     _playerPassiveIncomeSequence.Kill();
     _enemyPassiveIncomeSequence.Kill();
