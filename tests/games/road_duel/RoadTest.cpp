@@ -81,6 +81,18 @@ TEST_F(RoadTest, OrdersEachRoadByIndexAndMakesItsLastFourCellsGoals) {
     EXPECT_EQ(_grid->GetCell(1, 0)->ReactBehaviour, nullptr);
 }
 
+TEST_F(RoadTest, EachThemeGivesItsRoadCellsTheirReaction) {
+    Build({0, 1, 2, 3, 4, 5}, Hero(RQTheme::Magical), Hero(RQTheme::Orc));
+    const RQCell& portal = *_manager->PlayerConveyor()[1];
+    EXPECT_NE(dynamic_cast<RQDoNothingReaction*>(portal.ReactBehaviour.get()), nullptr);
+    EXPECT_FALSE(portal._spring) << "Magical items pass through portals";
+    const RQCell& spring = *_manager->EnemyConveyor()[0];
+    ASSERT_TRUE(spring._spring);
+    EXPECT_TRUE(spring._spring->Object().IsActive());
+    EXPECT_EQ(spring._spring->Object().Parent()->Name(), "Orc") << "the spring of the road's own theme";
+    EXPECT_FALSE(_manager->EnemyConveyor()[4]->_springVisuals->IsActiveSelf()) << "a goal cell has no spring";
+}
+
 TEST_F(RoadTest, AHopLastsByItsLengthAndTheRoadsSpeedReadAtItsStart) {
     struct Case {
         const char* name;
