@@ -27,15 +27,13 @@ TEST_F(NavigationTest, FindsTheNearestWalkablePointWithinTheRadiusOnly) {
         float radius;
         std::optional<Vec3> nearest;
     } cases[] = {
-        {{1.f, 0.f, 2.f}, 0.f, Vec3(1.f, 0.f, 2.f)},
-        {{8.f, 0.f, 0.f}, 3.f, Vec3(5.f, 0.f, 0.f)},
-        {{8.f, 0.f, 0.f}, 2.9f, std::nullopt},
-        {{21.f, 2.f, 9.f}, 50.f, Vec3(25.f, 2.f, 5.f)},
-        {{4.f, 3.f, 0.f}, 3.f, Vec3(4.f, 0.f, 0.f)},
-        {{15.f, 0.f, 0.f}, 50.f, Vec3(5.f, 0.f, 0.f)},
+        {{1.f, 0.f, 2.f}, 0.f, Vec3(1.f, 0.f, 2.f)}, {{8.f, 0.f, 0.f}, 3.f, Vec3(5.f, 0.f, 0.f)},
+        {{8.f, 0.f, 0.f}, 2.9f, std::nullopt},       {{21.f, 2.f, 9.f}, 50.f, Vec3(25.f, 2.f, 5.f)},
+        {{4.f, 3.f, 0.f}, 3.f, Vec3(4.f, 0.f, 0.f)}, {{15.f, 0.f, 0.f}, 50.f, Vec3(5.f, 0.f, 0.f)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Navigation::NearestWalkablePoint(c.point, c.radius), c.nearest) << c.point.x << "," << c.point.y << "," << c.point.z;
+        EXPECT_EQ(Navigation::NearestWalkablePoint(c.point, c.radius), c.nearest)
+            << c.point.x << "," << c.point.y << "," << c.point.z;
 
     Scenes::Root().Find("Yard")->SetActive(false);
     EXPECT_EQ(Navigation::NearestWalkablePoint({0.f, 0.f, 0.f}, 20.f), std::nullopt);
