@@ -14,7 +14,8 @@ class InventoryModule;
 namespace Drune {
 
 /// The hub of a character: it finds the modules on its object when created, initialises them in their order, gives
-/// typed access to them, holds the character's flags and joins the character to the effects system.
+/// typed access to them, holds the character's flags and joins the character to the effects system. Only the modules
+/// on the object when it wakes belong to it, so a character is built whole, or its modules are added before it.
 class CharacterMain : public Component, public IStatsHolder {
 public:
     enum class CharacterFlags { Walking = 0, Aggro = 1, Attacking = 2 };
