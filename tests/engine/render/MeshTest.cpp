@@ -228,6 +228,31 @@ TEST_F(MeshTest, BillboardsFaceTheCameraAndStripsNarrowAndChangeColourAlongTheir
     EXPECT_LT(glm::distance(first.Corners[2].Position, second.Corners[3].Position), 1e-3f);
 }
 
+TEST_F(MeshTest, ATrailFollowsItsObjectForItsSecondsAndAStillOneLeavesNone) {
+    SceneObject& comet = Scenes::Root().AddChild("Comet", {0.f, 0.f, 5.f});
+    TrailRenderer& trail = comet.Add<TrailRenderer>();
+    trail.Seconds = 0.25f;
+    RunFrames(10);
+    EXPECT_EQ(trail.Points.size(), 1u) << "standing still";
+    for (int frame = 0; frame < 30; ++frame) {
+        comet.Translate(Right * 0.1f);
+        RunFrames();
+    }
+    EXPECT_EQ(trail.Points.back(), comet.Position());
+    EXPECT_NEAR(float(trail.Points.size()), 0.25f / Time::FrameStep, 1.5f) << "a point a frame, for its seconds";
+    EXPECT_GT(trail.Points.front().x, 1.3f) << "the old ones are gone";
+    RunSeconds(0.5f);
+    EXPECT_EQ(trail.Points.size(), 1u);
+
+    trail.Seconds = 60.f;
+    for (int frame = 0; frame < 400; ++frame) {
+        comet.Translate(Up * 0.1f);
+        RunFrames();
+    }
+    EXPECT_EQ(trail.Points.back(), comet.Position()) << "a long trail that is full still keeps up";
+    EXPECT_LT(trail.Points.size(), 400u);
+}
+
 TEST(MeshLightTest, FacesTowardsTheLightAreLighterAndDistanceFadesIntoTheFog) {
     const Lighting light{.Direction = {0.f, -1.f, 0.f},
                          .Light = Colors::White,
