@@ -1,7 +1,9 @@
 #include "sample_game/SampleGame.h"
 
 #include "framework/resources/GlobalInventory.h"
+#include "framework/resources/ResourceAssets.h"
 #include "widgets/Widgets.h"
+#include "widgets/skilltree/SkillTreeScreen.h"
 
 namespace Sample {
 using namespace Widgets;
@@ -65,10 +67,58 @@ void AddCards(RectTransform& page) {
     }
 }
 
-void AddTabs(RectTransform& screen) {
+/// Builds the tree once the scene has started, when the wallet has joined the resource system.
+struct TreeSetup : Component {
+    Ref<SkillTreeManager> Tree;
+
+    void OnStart() override { Tree->Setup(); }
+};
+
+Drune::SkillTreeEntry TreeEntry(Drune::SkillTreeUpgradeType type, int level, std::string description, std::string icon,
+                                int price, std::string step, std::string total) {
+    const bool major = type == Drune::SkillTreeUpgradeType::Major;
+    return {.UpgradeType = type,
+            .UpgradeDescription = std::move(description),
+            .CenterIconLocked = major ? Icon("star") : Skin("lock"),
+            .CenterIconUnlocked = major ? Icon("star") : Skin("check"),
+            .MajorUpgradeBackground = Skin("card@gold"),
+            .Level = level,
+            .UpgradeIcon = Icon(icon),
+            .RequiredResource =
+                Drune::ResourceSystem::ResourceConfigRef(std::string(Drune::ResourceAssets::UpgradeToken)),
+            .RequiredAmountToUpgrade = price,
+            .StoredIntKey = fmt::format("GalleryUpgrade{}", level),
+            .StoredIntValue = level,
+            .UpgradeAmountText = std::move(step),
+            .CumulativeAmountText = std::move(total)};
+}
+
+Drune::SkillTreeConfig GalleryTree() {
+    using enum Drune::SkillTreeUpgradeType;
+    return {{TreeEntry(Minor, 1, "Castle health", "health", 3, "+5%", "Total 5%"),
+             TreeEntry(Minor, 2, "Gold per second", "gold", 4, "+1", "Total 1"),
+             TreeEntry(Minor, 3, "Slower enemies", "speed", 5, "+4%", "Total 4%"),
+             TreeEntry(Major, 4, "A new hero joins", "crown", 8, "Hero", "Unlocked"),
+             TreeEntry(Minor, 5, "Castle health", "health", 6, "+5%", "Total 10%"),
+             TreeEntry(Minor, 6, "Cheaper towers", "tower", 7, "-3%", "Total 3%"),
+             TreeEntry(Minor, 7, "Gold per second", "gold", 8, "+1", "Total 2"),
+             TreeEntry(Major, 8, "A second hero joins", "crown", 12, "Hero", "Unlocked"),
+             TreeEntry(Minor, 9, "Slower enemies", "speed", 9, "+4%", "Total 8%")}};
+}
+
+RectTransform& AddTree(SceneObject& root, Drune::GlobalInventory& wallet) {
+    RectTransform& screen = AddScreen(root, "Tree", 10);
+    const SkillTreeParts tree = AddSkillTree(screen, "SkillTree", GalleryTree(), wallet);
+    tree.Root.SetActive(false);
+    root.AddChild("TreeSetup").Add<TreeSetup>().Tree = tree.Manager;
+    return tree.Root;
+}
+
+void AddTabs(RectTransform& screen, RectTransform& tree) {
     RectTransform& bar = AddTabBar(screen);
     for (const std::string name : {"Shop", "Loadout", "Battle", "Talents", "BaseUpgrades"}) {
-        const TabParts tab = AddTab(bar, name + "Tab", Icon("tab@" + name), name, Logging("clicked " + name + "Tab"));
+        const Action open = name == "Talents" ? Showing(tree) : Logging("clicked " + name + "Tab");
+        const TabParts tab = AddTab(bar, name + "Tab", Icon("tab@" + name), name, open);
         tab.Open.SetActive(name == "Battle");
         tab.Closed.SetActive(name != "Battle");
     }
@@ -91,8 +141,9 @@ void BuildGallery(SceneObject& root) {
     RectTransform& screen = AddScreen(root, "Gallery");
     screen.Add<InlineSprites>(std::vector{Icon("gold")});
     RectTransform& page = AddBox(screen, "Page", Page(150, TabBarHeight + 50));
-    AddHud(screen, Drune::AddGlobalInventory(root));
-    AddTabs(screen);
+    Drune::GlobalInventory& wallet = Drune::AddGlobalInventory(root);
+    AddHud(screen, wallet);
+    AddTabs(screen, AddTree(root, wallet));
     AddButtons(page, Showing(AddReward(screen)));
     AddControls(page);
     AddCards(page);

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
 #include "framework/feedback/FeedbackTemplates.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/resources/ResourceAssets.h"
 
 namespace Sample {
@@ -25,6 +26,7 @@ void Register() {
     Scenes::Register("Sample/World3D", BuildWorld3D);
     Drune::FeedbackTemplates::RegisterFloatingText();
     Drune::ResourceAssets::Register();
+    Drune::SoundManager::RegisterTemplate("widgets/sounds");
 }
 
 void CountLaunch() {

@@ -206,7 +206,7 @@ void AddRoadItems(SceneObject& board) {
 void AddSurroundings(SceneObject& board, std::string_view theme) {
     auto land = std::make_shared<Mesh>();
     Shapes::Box(*land, {}, {40.f, 0.4f, 40.f});
-    land->SmoothOutlineNormals();
+    land->Finish();
     board.AddChild("Land", {0.f, -0.62f, 6.f}).Add<MeshRenderer>(land, Color::Hex(0x56b04a));
     const std::array<Vec3, 8> places{Vec3(-5.f, -0.42f, 2.f),    Vec3(-4.6f, -0.42f, 6.5f), Vec3(5.f, -0.42f, 3.5f),
                                      Vec3(4.8f, -0.42f, 7.5f),   Vec3(-5.4f, -0.42f, 9.6f), Vec3(5.5f, -0.42f, 10.2f),
@@ -411,7 +411,7 @@ void AddLake(SceneObject& root) {
     SceneObject& water = lake.AddChild("Water", {3.f, -2.35f, 0.4f});
     auto surface = std::make_shared<Mesh>();
     Shapes::Box(*surface, {}, {22.f, 4.2f, 1.8f});
-    surface->SmoothOutlineNormals();
+    surface->Finish();
     water.Add<MeshRenderer>(surface, Color::Hex(0x55b6ff, 0.45f));
     SetLayerBelow(lake, LakeLayer);
 }
@@ -451,7 +451,7 @@ void AddCellPointer(SceneObject& root, Camera& board) {
     pointer._board = board;
     auto ring = std::make_shared<Mesh>();
     Shapes::RoundedBox(*ring, {}, {0.9f, 0.06f, 0.9f}, 0.1f, 2);
-    ring->SmoothOutlineNormals();
+    ring->Finish();
     SceneObject& marker = root.AddChild("Marker");
     marker.Add<MeshRenderer>(ring, Color::Hex(0xffc531, 0.6f));
     marker.SetActive(false);

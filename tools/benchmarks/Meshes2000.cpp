@@ -21,12 +21,12 @@ std::vector<SceneObject*> AddMeshes(int count) {
             Shapes::Cylinder(*mesh, {}, 0.3f, 0.6f, 10);
         else
             Shapes::Sphere(*mesh, {}, 0.3f, 10);
-        mesh->SmoothOutlineNormals();
+        mesh->Finish();
         shapes[i] = mesh;
     }
     std::vector<SceneObject*> crowd;
     for (int i = 0; i < count; ++i) {
-        crowd.push_back(&Scenes::Root().AddChild("Mesh", {Random::Range(-12.f, 12.f), 0.f, Random::Range(0.f, 30.f)}));
+        crowd.push_back(&Scenes::Root().AddChild("Mesh", {Random::Range(-7.f, 7.f), 0.f, Random::Range(0.f, 16.f)}));
         crowd.back()->Add<MeshRenderer>(shapes[std::size_t(i) % shapes.size()]);
     }
     return crowd;
@@ -35,7 +35,7 @@ std::vector<SceneObject*> AddMeshes(int count) {
 /// Two thousand items moving on a board seen from above at a slant, as the road duel shows them.
 void Meshes2000(benchmark::State& state) {
     const HeadlessGame game;
-    Camera& camera = Scenes::Root().AddChild("Camera", {0.f, 20.f, -4.f}).Add<Camera>();
+    Camera& camera = Scenes::Root().AddChild("Camera", {0.f, 22.f, 0.f}).Add<Camera>();
     camera.Object().SetRotation(Quat(glm::radians(Vec3(70.f, 0.f, 0.f))));
     camera.IsOrthographic = false;
     const std::vector<SceneObject*> crowd = AddMeshes(2000);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "games/kitbag/config/QXPlaceableName.h"
 
+#include <array>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -14,6 +15,8 @@ using namespace Engine;
 namespace {
 
 constexpr const char* Folder = "kitbag/sounds";
+/// The sounds of the shared screens, which each game that shows them plays from its own folder or this one.
+constexpr std::array CleanFolders{Folder, "widgets/sounds"};
 
 void CollectPlayedNames(const std::filesystem::path& source, std::set<std::string>& names) {
     static const std::regex played(R"re((?:PlayClip\(|PlayVaried\(|\.Sound = )"(\w+)")re");
@@ -37,14 +40,18 @@ std::set<std::string> PlayedNames(const std::filesystem::path& sources) {
 } // namespace
 
 int EverySoundIsClean() {
-    std::set<std::string> names;
-    for (const AudioClip& clip : AudioClip::AllIn(Folder)) {
-        if (const std::optional<std::string> flaw = clip.FindFlaw())
-            Log::Error("content/{}: {}", clip.Path(), *flaw);
-        if (!names.insert(clip.Name()).second)
-            Log::Error("content/{}: another recipe has the same name", clip.Path());
+    int count = 0;
+    for (const char* folder : CleanFolders) {
+        std::set<std::string> names;
+        for (const AudioClip& clip : AudioClip::AllIn(folder)) {
+            if (const std::optional<std::string> flaw = clip.FindFlaw())
+                Log::Error("content/{}: {}", clip.Path(), *flaw);
+            if (!names.insert(clip.Name()).second)
+                Log::Error("content/{}: another recipe has the same name", clip.Path());
+        }
+        count += int(names.size());
     }
-    return int(names.size());
+    return count;
 }
 
 int SoundsInCodeExist(const std::filesystem::path& sources) {

@@ -29,6 +29,10 @@ struct Guide {
     std::function<bool()> PauseMoment;
     /// The button that pauses, when one is on screen. May be empty.
     std::function<std::optional<Target>()> PauseButton;
+    /// Whether such a moment may come within a few frames, such as a castle nearly down. May be empty.
+    std::function<bool()> MomentNear;
+    /// Where a tap lets the game go on after pause, while pause is open. May be empty.
+    std::function<std::optional<Target>()> ResumeButton;
 
     bool Owns(std::string_view scene) const;
 };

@@ -16,6 +16,8 @@ constexpr float LongestIdleSeconds = 0.4f;
 constexpr float LongestPauseSeconds = 900.f;
 constexpr int MinutesInADay = 24 * 60;
 constexpr float LongestHoldSeconds = 3.f;
+/// In frames, of which pause holds about half.
+constexpr double LongestFlickSeconds = 20.0;
 /// Game time. Even a paused game changes what it shows within this, once a few buttons have been pressed.
 constexpr double LockSeconds = 180.0;
 
@@ -93,6 +95,9 @@ void Monkey::Idle(double seconds) {
     const std::function<bool()>& moment = _stage.Playing->PauseMoment;
     if (!moment)
         return _stage.Wait(seconds);
+    const std::function<bool()>& near = _stage.Playing->MomentNear;
+    if (near && near() && _chance.Range(0, 2) == 0)
+        return FlickPause();
     if (_stage.WaitUntil(moment, seconds))
         if (const std::optional<Target> pause = PauseButton())
             _stage.Pointer.Tap(*pause);
@@ -105,6 +110,25 @@ void Monkey::HoldPause() {
     _stage.Pointer.Press(*pause);
     _stage.WaitUntil(_stage.Playing->PauseMoment, _chance.Range(0.f, LongestHoldSeconds));
     _stage.Pointer.Release();
+}
+
+/// A press lands a frame after a moment is seen, when what the moment opened may cover the button already. Opened and
+/// closed again and again while the moment is near, pause opens in the very frame of about half of those that come.
+void Monkey::FlickPause() {
+    const Guide& guide = *_stage.Playing;
+    const double lastFrame = Time::FrameCount() + LongestFlickSeconds / Time::FrameStep;
+    while (Time::FrameCount() < lastFrame && guide.MomentNear()) {
+        const std::optional<Target> pause = PauseButton();
+        if (!pause)
+            return;
+        _stage.Pointer.Tap(*pause);
+        const std::optional<Target> resume = guide.ResumeButton ? guide.ResumeButton() : std::nullopt;
+        if (guide.PauseMoment() || !resume)
+            return;
+        _stage.Pointer.Tap(*resume);
+        if (guide.PauseMoment())
+            return;
+    }
 }
 
 std::optional<Target> Monkey::PauseButton() const {

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/host/ContentFolder.h"
+#include "engine/host/Heaps.h"
 #include "engine/host/TemporaryFolder.h"
 #include "playtest/Runner.h"
 
@@ -55,6 +56,8 @@ bool Play(std::vector<Guide> guides, const Options& options) {
 
 int RunProgram(std::vector<Guide> guides, int argumentCount, const char* const* arguments) {
     std::signal(SIGXFSZ, SIG_IGN);
+    // As the game's own window does, so that the peak memory measured is the game's.
+    Engine::KeepHeapsSmall();
     CLI::App program("Plays the game by touch, without a window. The commands are listed in docs/testing.md.");
     Options options;
     Describe(program, options);

@@ -12,14 +12,31 @@ namespace {
 /// Far above any real record, and far below what would overflow the stack when a value is copied.
 constexpr int MaxDepth = 200;
 
+/// The deepest nesting of arrays and objects, strings aside. Counted before parsing, since a parser that reports each
+/// value to a callback takes seconds over a long list.
+int Depth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (escaped)
+            escaped = false;
+        else if (inString)
+            escaped = c == '\\', inString = c != '"';
+        else if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return deepest;
+}
+
 Json Parse(std::string_view text, std::string_view source) {
-    const auto limitDepth = [source](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth)
-            throw RecordError(fmt::format("{}: nested too deeply", source));
-        return true;
-    };
+    if (Depth(text) > MaxDepth)
+        throw RecordError(fmt::format("{}: nested too deeply", source));
     try {
-        return Json::parse(text, limitDepth);
+        return Json::parse(text);
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw RecordError(fmt::format("{}: {}", source, message.substr(message.find(' ') + 1)));

@@ -20,9 +20,33 @@ constexpr int DrawCallsToSpare = 12;
 
 } // namespace
 
+Batcher::SlowPictures Batcher::RasteriseAhead(const DrawList& list) {
+    SlowPictures pictures;
+    const float screenArea = float(list.ScreenSize.x * list.ScreenSize.y);
+    for (const Quad& quad : list.Quads)
+        if (IsSlow(quad, screenArea) && !pictures.contains(quad.Source))
+            pictures[quad.Source] = std::async(std::launch::async, &Picture::Rasterise, quad.Source);
+    for (const Quad& quad : list.Quads)
+        if (quad.Shown && !pictures.contains(quad.Source)) {
+            std::promise<Bitmap> bitmap;
+            pictures[quad.Source] = bitmap.get_future();
+            try {
+                bitmap.set_value(quad.Source->Rasterise());
+            } catch (...) {
+                bitmap.set_exception(std::current_exception());
+            }
+        }
+    return pictures;
+}
+
+void Batcher::Prepare(SlowPictures pictures, Vec2i screenSize) {
+    _slowPictures.merge(pictures);
+    FitAtlasTo(screenSize);
+}
+
 void Batcher::Draw(const DrawList& list) {
     _screenArea = float(list.ScreenSize.x * list.ScreenSize.y);
-    BeginSlowPictures(list);
+    BeginUnstartedSlowPictures(list);
     FitAtlasTo(list.ScreenSize);
     _drawCallCount = 0;
     _device.BeginFrame(list.ScreenSize, list.Background);
@@ -32,6 +56,8 @@ void Batcher::Draw(const DrawList& list) {
     for (std::size_t i = list.WorldQuadCount(); i < list.Quads.size(); ++i)
         Add(list.Quads[i], screen, false);
     Flush();
+    // Drawings made ahead for a frame that turned out otherwise.
+    _slowPictures.clear();
 }
 
 /// Opaque meshes first, all at once; then the quads and transparent meshes, back to front.
@@ -90,11 +116,15 @@ void Batcher::DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended, const
         _drawCallCount += _device.DrawMeshes(_litVertices, _litIndices, isBlended);
 }
 
-void Batcher::BeginSlowPictures(const DrawList& list) {
-    // Glyphs share their font's state, so only sprites may be rasterised side by side.
+/// Glyphs share their font's state, so only sprites may be rasterised side by side.
+bool Batcher::IsSlow(const Quad& quad, float screenArea) {
+    const Vec2 size = quad.ScreenRect().Size();
+    return quad.Shown && size.x * size.y / screenArea >= SlowPictureShare;
+}
+
+void Batcher::BeginUnstartedSlowPictures(const DrawList& list) {
     for (const Quad& quad : list.Quads)
-        if (!_atlas.Find(*quad.Source) && quad.Shown && ScreenShareOf(quad) >= SlowPictureShare &&
-            !_slowPictures.contains(quad.Source))
+        if (!_atlas.Find(*quad.Source) && IsSlow(quad, _screenArea) && !_slowPictures.contains(quad.Source))
             _slowPictures[quad.Source] = std::async(std::launch::async, &Picture::Rasterise, quad.Source);
 }
 

@@ -10,14 +10,24 @@ namespace Engine {
 /// Turns draw lists into as few draw calls as their order allows, filling the atlas on the way.
 class Batcher {
 public:
+    /// Large drawings being rasterised on other threads, until a frame comes to them.
+    using SlowPictures = std::map<const Picture*, std::future<Bitmap>>;
+
     explicit Batcher(GraphicsDevice& device) : _device(device), _atlas(device) {}
 
+    /// Rasterises the list's drawings, each large one on a thread of its own and the others here, but not its glyphs.
+    /// It needs no device, so a first frame's art can be made before there is a window.
+    static SlowPictures RasteriseAhead(const DrawList& list);
+    /// Takes over drawings begun before, and gives the atlas its pages for a screen of that size at once rather than in
+    /// the first frame.
+    void Prepare(SlowPictures pictures, Vec2i screenSize);
     void Draw(const DrawList& list);
     /// Of the last frame.
     int DrawCallCount() const { return _drawCallCount; }
 
 private:
-    void BeginSlowPictures(const DrawList& list);
+    static bool IsSlow(const Quad& quad, float screenArea);
+    void BeginUnstartedSlowPictures(const DrawList& list);
     Bitmap BitmapOf(const Picture& picture);
     float ScreenShareOf(const Quad& quad) const;
     void FitAtlasTo(Vec2i screenSize);
@@ -31,7 +41,7 @@ private:
     GraphicsDevice& _device;
     Atlas _atlas;
     /// Being rasterised on other threads, until this frame comes to them.
-    std::map<const Picture*, std::future<Bitmap>> _slowPictures;
+    SlowPictures _slowPictures;
     std::vector<Vertex> _vertices;
     std::vector<LitVertex> _litVertices;
     std::vector<std::uint32_t> _litIndices;

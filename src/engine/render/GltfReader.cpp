@@ -60,6 +60,21 @@ Quat Mirrored(Quat turn) {
     return {turn.w, -turn.x, -turn.y, turn.z};
 }
 
+/// A node placed by a matrix of turn and scale, with no shear, column by column.
+void SplitMatrix(const std::vector<double>& matrix, Model::Part& part) {
+    glm::mat3 turn;
+    for (int column = 0; column < 3; ++column) {
+        const Vec3 axis(matrix[std::size_t(column * 4)], matrix[std::size_t(column * 4 + 1)],
+                        matrix[std::size_t(column * 4 + 2)]);
+        part.Scale[column] = glm::length(axis);
+        turn[column] = part.Scale[column] > 0.f ? axis / part.Scale[column] : Vec3(0.f);
+    }
+    if (glm::determinant(turn) < 0.f)
+        part.Scale.x = -part.Scale.x, turn[0] = -turn[0];
+    part.Position = Mirrored(Vec3(matrix[12], matrix[13], matrix[14]));
+    part.Rotation = Mirrored(glm::normalize(glm::quat_cast(turn)));
+}
+
 /// Reads an accessor of floats as vectors of `Size` components, whatever its stride.
 template <int Size>
 std::vector<glm::vec<Size, float>> Floats(const tinygltf::Model& file, int index) {
@@ -150,7 +165,7 @@ SharedMesh MeshOf(const tinygltf::Model& file, int index, const std::string& nam
         AddPrimitive(file, primitive, *mesh);
     if (mesh->Indices.empty())
         return nullptr;
-    mesh->SmoothOutlineNormals();
+    mesh->Finish();
     return mesh;
 }
 
@@ -164,6 +179,10 @@ void AddNode(const tinygltf::Model& file, int index, int parent, Model& model, i
     if (node.rotation.size() == 4)
         part.Rotation = Mirrored(
             Quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2])));
+    if (node.scale.size() == 3)
+        part.Scale = Vec3(node.scale[0], node.scale[1], node.scale[2]);
+    if (node.matrix.size() == 16)
+        SplitMatrix(node.matrix, part);
     part.Shape = MeshOf(file, node.mesh, model.Name + '/' + part.Name);
     const int own = int(model.Parts.size());
     model.Parts.push_back(std::move(part));

@@ -53,14 +53,15 @@ void TrailRenderer::OnEnable() {
 
 void TrailRenderer::OnLateFrame() {
     const float now = Time::Now();
-    std::size_t expired = 0;
+    const Vec3 here = Object().Position();
+    const bool hasMoved = Points.empty() || glm::distance(Points.back(), here) >= MinDistance;
+    // A long trail that is full gives up its oldest point, so that it keeps up with its object.
+    std::size_t expired = hasMoved && Points.size() >= MaxTrailPoints ? 1 : 0;
     while (expired < _times.size() && now - _times[expired] > Seconds)
         ++expired;
     Points.erase(Points.begin(), Points.begin() + std::ptrdiff_t(expired));
     _times.erase(_times.begin(), _times.begin() + std::ptrdiff_t(expired));
-    const Vec3 here = Object().Position();
-    const bool hasMoved = Points.empty() || glm::distance(Points.back(), here) >= MinDistance;
-    if (hasMoved && Points.size() < MaxTrailPoints) {
+    if (hasMoved) {
         Points.push_back(here);
         _times.push_back(now);
     }

@@ -15,16 +15,12 @@ std::array<std::int64_t, 3> PlaceOf(Vec3 position) {
 
 } // namespace
 
-Bounds Mesh::Box() const {
-    if (Vertices.empty())
-        return {};
-    Bounds box{Vertices[0].Position, Vertices[0].Position};
-    for (const MeshVertex& vertex : Vertices)
-        box.Encapsulate(vertex.Position);
-    return box;
-}
-
-void Mesh::SmoothOutlineNormals() {
+void Mesh::Finish() {
+    if (!Vertices.empty()) {
+        Box = Bounds{Vertices[0].Position, Vertices[0].Position};
+        for (const MeshVertex& vertex : Vertices)
+            Box->Encapsulate(vertex.Position);
+    }
     std::map<std::array<std::int64_t, 3>, Vec3> sums;
     for (std::size_t i = 0; i + 2 < Indices.size(); i += 3) {
         const Vec3 a = Vertices[Indices[i]].Position, b = Vertices[Indices[i + 1]].Position,

@@ -4,6 +4,7 @@
 #include "engine/render/Picture.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,12 @@ struct Mesh {
     std::string Name;
     std::vector<MeshVertex> Vertices;
     std::vector<std::uint32_t> Indices;
+    /// Around all vertices, as `Finish` found it; a mesh that was never finished is never left out of a view.
+    std::optional<Bounds> Box;
 
-    Bounds Box() const;
-    /// Gives every vertex the mean direction of the faces that meet at its place, for the outline.
-    void SmoothOutlineNormals();
+    /// Works out what drawing needs once the triangles are made: for every vertex the mean direction of the faces that
+    /// meet at its place, for the outline, and the box, to leave out what a camera cannot see.
+    void Finish();
 };
 
 using SharedMesh = std::shared_ptr<const Mesh>;

@@ -160,7 +160,7 @@ private:
         }
         if (mesh->Indices.empty())
             return nullptr;
-        mesh->SmoothOutlineNormals();
+        mesh->Finish();
         return mesh;
     }
 
@@ -218,6 +218,7 @@ void AddObjects(const Model& model, SceneObject& root) {
         SceneObject& parent = part.Parent < 0 ? root : *objects[std::size_t(part.Parent)];
         SceneObject& object = parent.AddChild(part.Name, part.Position);
         object.SetLocalRotation(part.Rotation);
+        object.SetLocalScale(part.Scale);
         if (part.Shape)
             object.Add<MeshRenderer>(part.Shape);
         objects.push_back(&object);

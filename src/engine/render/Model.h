@@ -22,6 +22,8 @@ public:
         Quat Rotation{1.f, 0.f, 0.f, 0.f};
         /// Null for a part that only carries others.
         SharedMesh Shape;
+        /// Of the part and those it carries.
+        Vec3 Scale{1.f};
     };
 
     struct Point {

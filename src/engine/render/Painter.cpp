@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteArt.h"
 
+#include <limits>
+
 namespace Engine {
 namespace {
 
@@ -161,7 +163,7 @@ void Painter::DrawPicture(const Picture& picture, const Rect& rect, const Brush&
 }
 
 void Painter::DrawMesh(const Mesh& mesh, const Brush& brush) {
-    if (!Begin(brush) || mesh.Indices.empty() || (_distances.x <= 0.f && !_depths.IsOrthographic))
+    if (!Begin(brush) || mesh.Indices.empty() || (mesh.Box && IsOutOfSight(*mesh.Box)))
         return;
     const Color emission = _effects.Emission;
     _list.Meshes.push_back({.Shape = &mesh,
@@ -172,6 +174,32 @@ void Painter::DrawMesh(const Mesh& mesh, const Brush& brush) {
                             .IsTransparent = _quad.Tint.A < 255,
                             .Distance = _distances.x,
                             .QuadIndex = _list.Quads.size()});
+}
+
+/// Whether the corners of the box, placed by the last `SetTransform`, all lie behind the camera or off its area. The
+/// corners are the middle plus or minus each half side, all on the screen, which spares most of the multiplications.
+bool Painter::IsOutOfSight(const Bounds& box) const {
+    const Vec3 half = box.Size() / 2.f;
+    const glm::vec4 middle = _worldToScreen * (_localToWorld * glm::vec4(box.Center(), 1.f));
+    const std::array<glm::vec4, 3> sides{_worldToScreen * (_localToWorld[0] * half.x),
+                                         _worldToScreen * (_localToWorld[1] * half.y),
+                                         _worldToScreen * (_localToWorld[2] * half.z)};
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    int behind = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 projected = middle + sides[0] * (corner & 1 ? 1.f : -1.f) +
+                                    sides[1] * (corner & 2 ? 1.f : -1.f) + sides[2] * (corner & 4 ? 1.f : -1.f);
+        if (projected.w <= 0.f) {
+            ++behind;
+            continue;
+        }
+        const Vec2 pixel = Vec2(projected) / projected.w;
+        seen = {glm::min(seen.Min, pixel), glm::max(seen.Max, pixel)};
+    }
+    // A box that reaches behind the camera may cover anything in front of it.
+    if (behind > 0)
+        return behind == 8;
+    return seen.Intersection(_area).IsEmpty();
 }
 
 void Painter::DrawQuadAt(Sprite sprite, const std::array<Vec3, 4>& corners, const Brush& brush) {

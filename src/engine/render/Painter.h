@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -69,6 +70,7 @@ private:
     void Push(const std::array<Corner, 4>& corners);
     Corner Project(Vec2 point, Vec2 uv) const;
     Corner ProjectWorld(Vec3 point, Vec2 uv) const;
+    bool IsOutOfSight(const Bounds& box) const;
     float ShineAt(Vec2 point) const;
 
     DrawList& _list;

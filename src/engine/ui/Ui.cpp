@@ -72,6 +72,9 @@ SceneObject* WorldObjectAt(Vec2 screenPoint) {
         const float reach = looking.FarPlane - looking.NearPlane;
         if (const auto hit = Physics::RaycastAny(looking.ScreenToRay(screenPoint), reach, looking.CullingMask))
             return &hit->Object();
+        // What the views below show is painted over here.
+        if (looking.ClearsBackground)
+            return nullptr;
     }
     return nullptr;
 }

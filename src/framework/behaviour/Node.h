@@ -2,6 +2,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ public:
     std::string description;
     std::shared_ptr<BTData> data;
     /// The character the node acts for, where a node needs one.
-    CharacterMain* agent = nullptr;
+    Ref<CharacterMain> agent;
     /// A pending interrupt, consumed by the next tick.
     bool _interruptSignal = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/behaviour/Node.h"
+#include "framework/characters/CharacterMain.h"
 
 namespace Drune::InteractionSystem {
 using BehaviourTree::DecoratorNode;
@@ -24,6 +25,19 @@ public:
 
     /// A key that is absent or holds something other than a bool is skipped.
     bool CheckInterruptionConditions() override;
+};
+
+/// Interrupts while the interactor's character has any of the blocking flags, such as while it attacks.
+class CharacterFlagInterruptions : public NodeKind<CharacterFlagInterruptions, InterruptNode> {
+public:
+    std::vector<CharacterMain::CharacterFlags> blockingFlags;
+    Ref<CharacterMain> character;
+
+    bool CheckInterruptionConditions() override;
+
+protected:
+    /// Finds the character on the interactor's object.
+    void OnStart() override;
 };
 
 } // namespace Drune::InteractionSystem

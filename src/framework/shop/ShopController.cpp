@@ -176,14 +176,15 @@ ShopItems ShopController::GetAvailableItems(const ShopOfferConfig& offer) {
 }
 
 bool ShopController::DoesAccountContainsOffer(const ShopOfferConfig& offer) {
-    return std::ranges::any_of(GetAllTransactions(), [&offer](const ShopData::Transaction& transaction) {
-        return transaction.offer->OfferID == offer.OfferID;
-    });
+    EnsureInitialized();
+    return data.WasPurchased(offer.OfferID) && GetOffer(offer.OfferID);
 }
 
 bool ShopController::DoesAccountContainsItem(const ShopItemConfig& item) {
-    return std::ranges::any_of(GetAllTransactions(), [&item](const ShopData::Transaction& transaction) {
-        return std::ranges::count(transaction.offer->AllItems, item.ItemID, &ShopItemConfig::ItemID) > 0;
+    EnsureInitialized();
+    return std::ranges::any_of(data.PurchasedOfferIds(), [&item](const std::string& offerID) {
+        const ShopOfferConfig* offer = GetOffer(offerID);
+        return offer && std::ranges::count(offer->AllItems, item.ItemID, &ShopItemConfig::ItemID) > 0;
     });
 }
 

@@ -3,6 +3,9 @@
 #include "engine/core/DateTime.h"
 #include "framework/shop/ShopOfferConfig.h"
 
+#include <optional>
+#include <unordered_set>
+
 namespace Drune {
 using namespace Engine;
 
@@ -20,10 +23,13 @@ public:
     };
 
     void Load();
-    void Save() const;
+    void Save();
     void AddTransaction(std::string offerID);
     /// Leaves out the entries whose offer no longer exists.
     std::vector<Transaction> GetAllTransactions() const;
+    /// Each offer that the log names, once, in the order of first purchase: the log itself may be long.
+    const std::vector<std::string>& PurchasedOfferIds() const { return _purchasedOfferIds; }
+    bool WasPurchased(const std::string& offerID) const { return _purchased.contains(offerID); }
 
 private:
     struct TransactionData {
@@ -40,7 +46,15 @@ private:
         void Fields(Record& record) { record("allTransactions", allTransactions); }
     };
 
+    void Parse();
+    void Index(const std::string& offerID);
+
     TransactionsContainer _container;
+    bool _isLoaded = false;
+    /// What the container was read from or last written as.
+    std::optional<std::string> _loadedText;
+    std::vector<std::string> _purchasedOfferIds;
+    std::unordered_set<std::string> _purchased;
 };
 
 } // namespace Drune

@@ -90,15 +90,23 @@ ShopOffers ShopSectionUI::ChooseOffers() {
     return picked;
 }
 
+/// Reads no more ids than the section has offers, and takes each offer once: a card for each id of a long list would
+/// hang the shop.
 std::optional<ShopOffers> ShopSectionUI::CachedRotation() const {
-    std::vector<std::string> storeIds = Split(SectionConfig->CachedOffers(), ",");
-    storeIds.pop_back();
+    const std::string storeIds = SectionConfig->CachedOffers();
     ShopOffers offers;
-    for (const std::string& storeId : storeIds) {
+    std::size_t start = 0;
+    for (std::size_t read = 0; read < SectionConfig->AllOffers.size(); ++read) {
+        const std::size_t end = storeIds.find(',', start);
+        if (end == std::string::npos)
+            break;
+        const std::string_view storeId = std::string_view(storeIds).substr(start, end - start);
+        start = end + 1;
         const auto offer = std::ranges::find(SectionConfig->AllOffers, storeId, &ShopOfferConfig::GetStoreID);
         if (offer == SectionConfig->AllOffers.end())
             return std::nullopt;
-        offers.push_back(*offer);
+        if (std::ranges::find(offers, storeId, &ShopOfferConfig::GetStoreID) == offers.end())
+            offers.push_back(*offer);
     }
     return offers.empty() ? std::nullopt : std::optional(offers);
 }

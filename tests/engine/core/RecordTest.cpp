@@ -35,6 +35,12 @@ TEST_F(RecordTest, WritesFieldsInOrderAndReadsThemBack) {
     EXPECT_EQ(ToJson(FromJson<Purse>(text)), text);
 }
 
+TEST_F(RecordTest, BracketsWithinTextsAreNotNesting) {
+    const std::string brackets(300, '[');
+    const Purse purse = FromJson<Purse>(R"({"Note":")" + brackets + R"(\")" + brackets + R"(\\","Size":5})");
+    EXPECT_EQ(purse.Size, 5);
+}
+
 TEST_F(RecordTest, StoredRecordsKeepDefaultsAndIgnoreUnknownFields) {
     const Purse purse = FromJson<Purse>(R"({"Later":1,"Size":null,"Coins":[{"Kind":"Gold"}]})");
     EXPECT_EQ(purse.Size, 3);

@@ -24,7 +24,7 @@ constexpr Pixel Background{0, 0, 0, 255};
 SharedMesh BoxMesh(Vec3 size = Vec3(1.f)) {
     auto mesh = std::make_shared<Mesh>();
     Shapes::Box(*mesh, {}, size);
-    mesh->SmoothOutlineNormals();
+    mesh->Finish();
     return mesh;
 }
 
@@ -86,7 +86,8 @@ TEST_F(MeshTest, EveryShapeTurnsItsFrontFacesOutwards) {
         Mesh mesh;
         make(mesh, {});
         ASSERT_FALSE(mesh.Indices.empty()) << name;
-        const Vec3 middle = mesh.Box().Center();
+        mesh.Finish();
+        const Vec3 middle = mesh.Box->Center();
         float area = 0.f;
         for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
             const MeshVertex &a = mesh.Vertices[mesh.Indices[i]], &b = mesh.Vertices[mesh.Indices[i + 1]],
@@ -125,9 +126,13 @@ TEST_F(MeshTest, OnlyFrontFacesAreDrawnAndAMirroredMeshStillShowsItsOutside) {
     EXPECT_TRUE(IsMostly(Middle(), 2));
 }
 
-TEST_F(MeshTest, AMeshThatReachesBehindTheCameraIsCutAtTheNearPlane) {
-    // A floor that runs from behind the camera into the distance.
+TEST_F(MeshTest, AMeshThatReachesBehindTheCameraIsCutAtTheNearPlaneAndThoseOutOfSightAreLeftOut) {
+    // A floor that runs from behind the camera into the distance, and boxes that it cannot see.
     Box({0.f, -1.f, 20.f}, Colors::Red, {4.f, 0.2f, 60.f});
+    Box({0.f, 0.f, -5.f}, Colors::Blue);
+    Box({40.f, 0.f, 10.f}, Colors::Blue);
+    _list.Build();
+    EXPECT_EQ(_list.Meshes.size(), 1u) << "those out of sight are left out";
     const Bitmap picture = _screen.Capture();
     const auto seen = [&](int y) { return picture.At(picture.Size.x / 2, picture.Size.y - 1 - y); };
     EXPECT_TRUE(IsMostly(seen(20), 0)) << "the part just past the near plane";
@@ -221,6 +226,31 @@ TEST_F(MeshTest, BillboardsFaceTheCameraAndStripsNarrowAndChangeColourAlongTheir
     const Quad& second = _list.Quads[1];
     EXPECT_LT(glm::distance(first.Corners[1].Position, second.Corners[0].Position), 1e-3f) << "the pieces meet";
     EXPECT_LT(glm::distance(first.Corners[2].Position, second.Corners[3].Position), 1e-3f);
+}
+
+TEST_F(MeshTest, ATrailFollowsItsObjectForItsSecondsAndAStillOneLeavesNone) {
+    SceneObject& comet = Scenes::Root().AddChild("Comet", {0.f, 0.f, 5.f});
+    TrailRenderer& trail = comet.Add<TrailRenderer>();
+    trail.Seconds = 0.25f;
+    RunFrames(10);
+    EXPECT_EQ(trail.Points.size(), 1u) << "standing still";
+    for (int frame = 0; frame < 30; ++frame) {
+        comet.Translate(Right * 0.1f);
+        RunFrames();
+    }
+    EXPECT_EQ(trail.Points.back(), comet.Position());
+    EXPECT_NEAR(float(trail.Points.size()), 0.25f / Time::FrameStep, 1.5f) << "a point a frame, for its seconds";
+    EXPECT_GT(trail.Points.front().x, 1.3f) << "the old ones are gone";
+    RunSeconds(0.5f);
+    EXPECT_EQ(trail.Points.size(), 1u);
+
+    trail.Seconds = 60.f;
+    for (int frame = 0; frame < 400; ++frame) {
+        comet.Translate(Up * 0.1f);
+        RunFrames();
+    }
+    EXPECT_EQ(trail.Points.back(), comet.Position()) << "a long trail that is full still keeps up";
+    EXPECT_LT(trail.Points.size(), 400u);
 }
 
 TEST(MeshLightTest, FacesTowardsTheLightAreLighterAndDistanceFadesIntoTheFog) {
@@ -349,6 +379,48 @@ TEST_F(MeshTest, AnArtistsGltfModelFacesTheCameraInItsColours) {
     EXPECT_TRUE(IsMostly(Middle(), 0));
     square.SetLocalRotation(Quat(glm::radians(Vec3(0.f, 180.f, 0.f))));
     EXPECT_EQ(Middle(), Background) << "its back is not drawn";
+}
+
+/// The square's bytes as a tool writes them beside the model, or packs them into one binary file.
+std::string SquareBytes() {
+    const float floats[] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+    const std::uint16_t indices[] = {0, 1, 2, 0, 2, 3};
+    std::string bytes(reinterpret_cast<const char*>(floats), sizeof floats);
+    return bytes.append(reinterpret_cast<const char*>(indices), sizeof indices);
+}
+
+std::string Packed(std::string json, std::string bytes) {
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    return "glTF" + word(2) + word(std::uint32_t(28 + json.size() + bytes.size())) + word(std::uint32_t(json.size())) +
+           "JSON" + json + word(std::uint32_t(bytes.size())) + "BIN" + '\0' + bytes;
+}
+
+TEST_F(MeshTest, AGltfModelReadsItsBuffersBesideItOrPackedAndKeepsItsNodesSizes) {
+    // The root is doubled and turned a quarter about y by a matrix; the square is stretched along x.
+    std::string gltf = ReplaceAll(SquareGltf, R"("name": "Root")",
+                                  R"("name": "Root", "matrix": [0, 0, -2, 0, 0, 2, 0, 0, 2, 0, 0, 0, 1, 2, 3, 1])");
+    gltf = ReplaceAll(gltf, R"("translation": [0, 0, 1])", R"("translation": [0, 0, 1], "scale": [3, 1, 1])");
+    WriteContent("test/beside.gltf", ReplaceAll(gltf, "%s", "beside.bin"));
+    WriteContent("test/beside.bin", SquareBytes());
+    WriteContent("test/packed.glb", Packed(ReplaceAll(gltf, R"(, "uri": "%s")", ""), SquareBytes()));
+    for (const char* name : {"test/beside", "test/packed"}) {
+        SCOPED_TRACE(name);
+        const Model& model = Model::Find(name);
+        ASSERT_EQ(model.Parts.size(), 2u);
+        const Model::Part &root = model.Parts[0], &square = model.Parts[1];
+        ASSERT_TRUE(square.Shape);
+        EXPECT_EQ(square.Shape->Vertices.size(), 4u);
+        EXPECT_EQ(square.Scale, Vec3(3.f, 1.f, 1.f));
+        EXPECT_EQ(root.Position, Vec3(1.f, 2.f, -3.f));
+        EXPECT_NEAR(glm::distance(root.Scale, Vec3(2.f)), 0.f, 1e-5f);
+        EXPECT_NEAR(glm::distance(root.Rotation * Right, Forward), 0.f, 1e-5f) << "a quarter about y, mirrored";
+
+        SceneObject& shown = Model::Instantiate(name, Scenes::Root());
+        EXPECT_EQ(shown.Children()[0]->Children()[0]->LocalScale(), Vec3(3.f, 1.f, 1.f));
+        Destroy(shown);
+    }
 }
 
 TEST_F(MeshTest, AGltfModelReadsNoFileOutsideTheContentFolder) {

@@ -237,6 +237,30 @@ TEST_F(UiPointer, CollidersInTheWorldArePressedUnlessUiAboveTakesThePressOrTheyA
     EXPECT_EQ(crateLog.size(), 3u);
 }
 
+TEST_F(UiPointer, AViewThatPaintsOverAnotherKeepsPressesFromWhatLiesHiddenBelowIt) {
+    const Camera& board = Scenes::Root().AddChild("Board", {0.f, 0.f, -10.f}).Add<Camera>();
+    Camera& inset = Scenes::Root().AddChild("Inset", {100.f, 0.f, -10.f}).Add<Camera>();
+    inset.Viewport = {Vec2(0.f), Vec2(1.f, 0.5f)};
+    inset.Depth = 1;
+    SceneObject& floor = Scenes::Root().AddChild("Floor");
+    floor.Add<BoxCollider>(Vec3(100.f, 100.f, 1.f));
+    const auto& floorLog = floor.Add<PressRecorder>().Log;
+    SceneObject& fish = Scenes::Root().AddChild("Fish", {100.f, 0.f, 0.f});
+    fish.Add<SphereCollider>(1.f);
+    const auto& fishLog = fish.Add<PressRecorder>().Log;
+    const Vec2 low(board.WorldToScreen(Vec3(0.f, 0.f, 0.f)).x, board.PixelRect().Size().y / 8.f);
+
+    Tap(Vec2(inset.WorldToScreen(fish.Position())));
+    EXPECT_EQ(fishLog.size(), 3u);
+    Tap(low);
+    EXPECT_EQ(floorLog.size(), 0u) << "the inset hides the floor there";
+    inset.ClearsBackground = false;
+    Tap(low);
+    EXPECT_EQ(floorLog.size(), 3u) << "an inset drawn over the floor lets it show through";
+    Tap(Middle);
+    EXPECT_EQ(floorLog.size(), 6u);
+}
+
 TEST_F(UiPointer, TheRightAndMiddleButtonsPressAndClickButOnlyTheLeftWorksAButton) {
     Scenes::Root().AddChild("Camera", {0.f, 0.f, -10.f}).Add<Camera>();
     SceneObject& cell = Scenes::Root().AddChild("Cell", {0.f, 0.f, 0.f});

@@ -72,6 +72,16 @@ TEST_F(ShopScreensTest, ACachedRotationIsShownAloneUnlessItIsStale) {
     EXPECT_EQ(Store::GetString("S0_CachedOffers"), Shown()[0] + ",");
 }
 
+TEST_F(ShopScreensTest, ALongCachedRotationShowsEachOfferOnce) {
+    SellRotation(2);
+    std::string ids;
+    for (int i = 0; i < 5000; ++i)
+        ids += "p3,f2,";
+    Store::SetString("S0_CachedOffers", ids + "p1,");
+    StartShop();
+    EXPECT_EQ(Shown(), (Ids{"p3", "f2"}));
+}
+
 TEST_F(ShopScreensTest, ARotationTurnsOverAfterARebuildAndFreesItsOffers) {
     SellRotation(1, 5.f);
     StartShop();

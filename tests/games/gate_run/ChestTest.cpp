@@ -145,6 +145,7 @@ TEST_F(ChestTest, OnlyTheFirstTapOnTheOpenPanelGrantsAReward) {
     EXPECT_TRUE(ui.RewardSelected);
     EXPECT_FALSE(ui._screen->IsActiveSelf());
     EXPECT_EQ(CountLogged("Rewarded: FlatGold"), 1);
+    VJChestUI::OnUIShown.Clear();
 }
 
 } // namespace

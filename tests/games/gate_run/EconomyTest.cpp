@@ -71,6 +71,7 @@ TEST_F(EconomyTest, BalancesNeverGoBelowZeroButTokensMay) {
     EXPECT_EQ(goldChanges, 2);
     EXPECT_EQ(Store::GetInt("FreezeToken"), -5);
     EXPECT_EQ(VJCurrencyManager::GetCurrency(VJCurrencyType::None), 0);
+    VJCurrencyManager::OnGoldChanged.Clear();
 }
 
 } // namespace

@@ -20,9 +20,22 @@ namespace VJ {
 class RunTest : public EngineTest {
 protected:
     RunTest() {
+        StartFreshProcess();
         RegisterRunContent();
         FeedbackTemplates::RegisterFloatingText();
         Scenes::Register(VJGameManager::ScenePath, [](SceneObject& root) { BuildRun(root); });
+    }
+
+    /// What a run keeps across scene loads lives for the process, and each test is a process of its own.
+    static void StartFreshProcess() {
+        VJGameManager::StageIndex = 0;
+        VJGameManager::HasRunStarted = false;
+        VJGameManager::GoldCollectedInRun = 0;
+        VJGameManager::_finalStage = false;
+        VJGateManager::LastGateType = VJGateType::None;
+        VJGateManager::AnyGatePicked = false;
+        VJSkillManager::PlayerSkills.reset();
+        VJSkillConstants::Reload();
     }
 
     /// Two worlds of two stages: waves of one skeleton each, or what the test gives.

@@ -7,7 +7,11 @@ namespace VJ {
 namespace {
 
 using C = VJSkillConstants;
-using StatsTest = EngineTest;
+/// Each test starts where a new run starts.
+class StatsTest : public EngineTest {
+protected:
+    StatsTest() { C::Reload(); }
+};
 
 TEST_F(StatsTest, DerivedStatsAddBaseRunBonusAndStoredLevels) {
     EXPECT_FLOAT_EQ(C::PlayerMaxHealth(), 250.f);

@@ -84,6 +84,39 @@ TEST(Playtest, TheWidgetKitAnswersTheFingerAtEverySize) {
         OutputOfPassing(fmt::format(Journey, size), {"--size", size});
 }
 
+// Ten tokens buy the first two entries, 3 and 4, and leave too few for the third, whose button then greys out.
+TEST(Playtest, TheSkillTreeSellsItsEntriesInOrderByTouch) {
+    constexpr std::string_view Journey = R"(
+        store "GlobalInventory:AllResources" "[{{"ResourceConfigID":"UpgradeToken","Amount":10}}]"
+        launch Sample/Gallery
+        tap TalentsTab
+        wait 0.5
+        expect text "LEVEL"
+        shot tree-{0}.png
+        tap UpgradeButton
+        wait 1
+        tap UpgradeButton
+        wait 1
+        expect stored PlayerSkillLevel 3
+        expect stored GalleryUpgrade2 2
+        expect log "SkillTreeUpgradePurchase:3:0:Minor"
+        expect sound "MinorUpgrade"
+        expect stored "GlobalInventory:AllResources" "[{{"ResourceConfigID":"UpgradeToken","Amount":3}}]"
+        shot tree-bought-{0}.png
+        tap UpgradeButton
+        wait 1
+        expect stored PlayerSkillLevel 3
+        tap CloseButton
+        expect no text "LEVEL"
+        quit
+        launch Sample/Gallery
+        tap TalentsTab
+        wait 0.5
+        expect stored PlayerSkillLevel 3)";
+    for (const char* size : {"540x960", "540x1200", "768x1024"})
+        OutputOfPassing(fmt::format(Journey, size), {"--size", size});
+}
+
 TEST(Playtest, ADraggedPieceLandsWithItsPivotOnTheTarget) {
     OutputOfPassing(R"(
         launch Sample/Board

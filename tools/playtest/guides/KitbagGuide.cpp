@@ -2,12 +2,15 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Ui.h"
 #include "games/kitbag/KitbagGame.h"
 #include "games/kitbag/bag/QXInputManager.h"
+#include "games/kitbag/castle/QXCastle.h"
 #include "games/kitbag/economy/QXCurrencyManager.h"
 #include "games/kitbag/economy/QXIAPWrapper.h"
 #include "games/kitbag/menu/QXSmallChestUI.h"
 #include "games/kitbag/run/QXEndUI.h"
+#include "games/kitbag/run/QXEnemyAIController.h"
 #include "games/kitbag/run/QXGameManager.h"
 #include "games/kitbag/run/QXReviveManager.h"
 #include "games/kitbag/settings/SettingsUI.h"
@@ -77,6 +80,29 @@ std::optional<Target> PauseButton() {
     return Target::Of(settings->_settingsButton->Object());
 }
 
+/// The player's castle with little health left, or a wave with one foe left.
+bool MomentNear() {
+    constexpr float LowHealth = 0.25f;
+    const Ref<QXGameManager> game = QXGameManager::Instance();
+    const Ref<QXCastle> castle = QXCastle::OfBattle();
+    if (!game || !castle || !game->IsBattleStarted() || castle->CurrentHealth() <= 0.f)
+        return false;
+    return castle->CurrentHealth() <= LowHealth * castle->MaxHealth() ||
+           game->EnemyAIController->EnemyCountInWave() == 1;
+}
+
+/// The edge of the settings' dimmer, beside the panel, which closes them.
+std::optional<Target> ResumeButton() {
+    constexpr float Inset = 4.f;
+    const SettingsUI* settings = Scenes::Find<SettingsUI>();
+    if (!settings || !settings->_closingBackground || !settings->_closingBackground->IsActive())
+        return std::nullopt;
+    const std::optional<Rect> dimmer = Ui::VisibleRect(*settings->_closingBackground);
+    if (!dimmer)
+        return std::nullopt;
+    return Target{{dimmer->Min.x + Inset, dimmer->Center().y}, settings->_closingBackground};
+}
+
 } // namespace
 
 Guide KitbagGuide() {
@@ -85,7 +111,9 @@ Guide KitbagGuide() {
             .Autoplay = Autoplay,
             .SensibleMoves = Fight,
             .PauseMoment = PauseMoment,
-            .PauseButton = PauseButton};
+            .PauseButton = PauseButton,
+            .MomentNear = MomentNear,
+            .ResumeButton = ResumeButton};
 }
 
 } // namespace Playtest

@@ -26,6 +26,16 @@ GlScreen::GlScreen() : _parts(std::make_unique<Parts>()) {}
 
 GlScreen::~GlScreen() = default;
 
+Batcher::SlowPictures GlScreen::RasteriseFirstFrame() {
+    DrawList list;
+    list.Build();
+    return Batcher::RasteriseAhead(list);
+}
+
+void GlScreen::Prepare(Batcher::SlowPictures pictures, Vec2i screenSize) {
+    _parts->Batches.Prepare(std::move(pictures), screenSize);
+}
+
 void GlScreen::SetOrigin(Vec2i origin) {
     _parts->Device.Origin = origin;
 }

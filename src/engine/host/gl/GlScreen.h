@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Batcher.h"
 #include "engine/render/DrawList.h"
 
 #include <memory>
@@ -15,6 +16,12 @@ public:
     /// Throws `std::runtime_error` when the context cannot do what is needed.
     GlScreen();
     ~GlScreen();
+
+    /// Rasterises the drawings of the running scenes at the host's screen size, as far as `Batcher::RasteriseAhead`
+    /// does. It needs no context, so a first frame's art can be made before the window opens.
+    static Batcher::SlowPictures RasteriseFirstFrame();
+    /// Takes over the drawings begun, and makes room in the atlas for a screen of that size before the first frame.
+    void Prepare(Batcher::SlowPictures pictures, Vec2i screenSize);
 
     /// Where in the window the bottom left corner of the frame goes. The rest of the window is black.
     void SetOrigin(Vec2i origin);

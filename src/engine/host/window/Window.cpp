@@ -12,7 +12,7 @@ namespace {
 
 constexpr float ShareOfDesktopHeight = 0.9f;
 
-void StartVideo() {
+void InitVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("there is no display: {}", SDL_GetError()));
@@ -28,18 +28,21 @@ Vec2i SizeForDesktop() {
     return Vec2i(9, 16) * unit;
 }
 
-SDL_Window* OpenWindow(const std::string& title) {
-    StartVideo();
+SDL_Window* OpenWindow(const std::string& title, Vec2i size) {
     GlScreen::RequestContextAttributes();
-    const Vec2i size = SizeForDesktop();
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 } // namespace
 
-Window::Window(const std::string& title)
-    : _window(OpenWindow(title), SDL_DestroyWindow),
+Vec2i Window::StartVideo() {
+    InitVideo();
+    return SizeForDesktop();
+}
+
+Window::Window(const std::string& title, Vec2i size)
+    : _window(OpenWindow(title, size), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!_context)
         throw std::runtime_error(fmt::format("no window with OpenGL ES 3 could be opened: {}", SDL_GetError()));

@@ -13,8 +13,10 @@ namespace Engine {
 /// The game's window with its OpenGL context. It opens at 9:16, as large as suits the desktop.
 class Window {
 public:
-    /// Throws when there is no display or no OpenGL ES 3.
-    explicit Window(const std::string& title);
+    /// Connects to the display, and returns the size in which a window would open. Throws when there is no display.
+    static Vec2i StartVideo();
+    /// After `StartVideo`. Throws when there is no OpenGL ES 3.
+    Window(const std::string& title, Vec2i size);
 
     void SetIcon(Sprite sprite);
     Letterbox GameArea() const;

@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/host/ContentFolder.h"
+#include "engine/host/Heaps.h"
 #include "engine/host/gl/GlScreen.h"
 #include "engine/host/window/FramePacer.h"
 #include "engine/host/window/SystemHost.h"
@@ -35,6 +36,7 @@ public:
     void Run(Sprite icon);
 
 private:
+    void OpenWindow(const std::string& title, std::promise<Vec2i>& screen);
     void RunFrame(float seconds);
     void SleepWhileMinimised();
     void TakeEvents();
@@ -45,8 +47,8 @@ private:
     void OnKey(const SDL_KeyboardEvent& event);
 
     SdlShutdown _sdl;
-    Window _window;
     SystemHost _host;
+    std::optional<Window> _window;
     std::optional<GlScreen> _screen;
     std::optional<Application> _application;
     FramePacer _pacer;
@@ -55,22 +57,40 @@ private:
 };
 
 WindowedGame::WindowedGame(const GameDefinition& game, const std::filesystem::path& contentFolder)
-    : _window(game.Title), _host(contentFolder, game.DataFolderName) {
-    _host.SetScreenSize(_window.GameArea().Size);
-    // The fonts, the first scene and the shader each take a while, and share nothing.
+    : _host(contentFolder, game.DataFolderName) {
+    // Only the window and the shader need GL. The fonts, the store, the first scene and its art each take a while,
+    // share nothing, and are under way while the window opens.
     const std::future<void> findingFonts = std::async(std::launch::async, Fonts::Preload);
-    std::future<void> launching = std::async(std::launch::async, [this, &game] {
-        _application.emplace(_host);
-        game.Launch();
-    });
+    std::promise<Vec2i> screen;
+    std::future<Batcher::SlowPictures> launching =
+        std::async(std::launch::async, [this, &game, screenSize = screen.get_future()]() mutable {
+            _application.emplace(_host);
+            _host.SetScreenSize(screenSize.get());
+            game.Launch();
+            return GlScreen::RasteriseFirstFrame();
+        });
+    OpenWindow(game.Title, screen);
     _screen.emplace();
-    launching.get();
+    _screen->Prepare(launching.get(), _window->GameArea().Size);
+}
+
+void WindowedGame::OpenWindow(const std::string& title, std::promise<Vec2i>& screen) {
+    Vec2i size;
+    try {
+        size = Window::StartVideo();
+    } catch (...) {
+        // The launch waits for the screen's size.
+        screen.set_exception(std::current_exception());
+        throw;
+    }
+    screen.set_value(Letterbox::Fit(size).Size);
+    _window.emplace(title, size);
 }
 
 void WindowedGame::Run(Sprite icon) {
     RunFrame(_pacer.WaitForFrame());
     // The icon can wait until the first picture is on screen.
-    _window.SetIcon(icon);
+    _window->SetIcon(icon);
     while (_isOpen) {
         const float seconds = _pacer.WaitForFrame();
         TakeEvents();
@@ -90,7 +110,7 @@ void WindowedGame::RunFrame(float seconds) {
     if (Scenes::HasJustChanged())
         return;
     Guarded([this] { _screen->DrawFrame(); });
-    _window.Present();
+    _window->Present();
 }
 
 void WindowedGame::SleepWhileMinimised() {
@@ -108,7 +128,7 @@ void WindowedGame::TakeEvents() {
 }
 
 void WindowedGame::FitWindow() {
-    const Letterbox area = _window.GameArea();
+    const Letterbox area = _window->GameArea();
     _host.SetScreenSize(area.Size);
     _screen->SetOrigin(area.Origin);
 }
@@ -117,7 +137,7 @@ void WindowedGame::OnEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: _isOpen = false; break;
     case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
-    case SDL_MOUSEMOTION: Input::QueuePointerMove(_window.ToScreen(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEMOTION: Input::QueuePointerMove(_window->ToScreen(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
     case SDL_MOUSEWHEEL: Input::QueueWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
@@ -142,7 +162,7 @@ void WindowedGame::OnButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT && event.button != SDL_BUTTON_MIDDLE)
         return;
     const auto button = event.button == SDL_BUTTON_LEFT ? Left : event.button == SDL_BUTTON_RIGHT ? Right : Middle;
-    const Vec2 position = _window.ToScreen(event.x, event.y);
+    const Vec2 position = _window->ToScreen(event.x, event.y);
     if (event.state == SDL_PRESSED)
         Input::QueuePointerDown(position, button);
     else
@@ -159,6 +179,7 @@ void WindowedGame::OnKey(const SDL_KeyboardEvent& event) {
 int PlayInWindow(const GameDefinition& game) {
     // A file that may grow no further is a failed commit, not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    KeepHeapsSmall();
     try {
         WindowedGame(game, RequireContentFolder()).Run(game.Icon);
         return 0;

@@ -5,16 +5,14 @@
 
 namespace VJ {
 
-const std::vector<const VJSkillConfig*>& AllSkills() {
+std::vector<const VJSkillConfig*> AllSkills() {
     if (const Ref<VJGameManager> game = VJGameManager::Instance(); game && game->SkillManager)
         return game->SkillManager->AllSkills();
-    static const std::vector<const VJSkillConfig*> table = [] {
-        std::vector<const VJSkillConfig*> skills;
-        for (const VJSkillConfig& config : VJSkillTable::Get().AllSkills)
-            skills.push_back(&config);
-        return skills;
-    }();
-    return table;
+    // Read again every time: the table lives only as long as the assets that hold it.
+    std::vector<const VJSkillConfig*> skills;
+    for (const VJSkillConfig& config : VJSkillTable::Get().AllSkills)
+        skills.push_back(&config);
+    return skills;
 }
 
 std::vector<const VJSkillConfig*> UnlockedSkills() {

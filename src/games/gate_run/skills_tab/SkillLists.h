@@ -6,8 +6,8 @@
 
 namespace VJ {
 
-/// The seven skills that chests give, as the scene's skill manager lists them.
-const std::vector<const VJSkillConfig*>& AllSkills();
+/// The seven skills that chests give, as the scene's skill manager lists them, or else as the table does.
+std::vector<const VJSkillConfig*> AllSkills();
 /// Those of them that the furthest stage has unlocked, in list order.
 std::vector<const VJSkillConfig*> UnlockedSkills();
 /// Whether the run holds the skill.

@@ -14,6 +14,13 @@ using Entry = DruneEquipableItemInventoryEntry;
 
 constexpr float PopInterval = 0.05f;
 constexpr float PromptSeconds = 1.f;
+/// Three merges' worth. A card for every copy of a large stock would take minutes to build, and a scroll of hundreds
+/// of twins shows nothing more.
+constexpr int MostCardsOfAKind = 3 * DruneEquipableItemModuleState::CopiesPerMerge;
+
+int CardsOf(const Entry& entry) {
+    return std::min(entry.Amount, MostCardsOfAKind);
+}
 
 DruneEquipableItemManager& Manager() {
     return *DruneEquipableItemManager::Instance();
@@ -78,7 +85,7 @@ DruneEquipableItem& DruneEquipableItemPageUI::AddCard(Transform& parent, Context
 }
 
 void DruneEquipableItemPageUI::AddOwnedCopies(const Entry& inventoryEntry) {
-    for (int copy = 0; copy < inventoryEntry.Amount; ++copy)
+    for (int copy = 0; copy < CardsOf(inventoryEntry); ++copy)
         if (copy == 0 && Manager().IsEquipped(inventoryEntry.ItemConfigID, inventoryEntry.RarityIndex))
             AddItemToSlot(inventoryEntry);
         else
@@ -138,7 +145,7 @@ DruneEquipableItemPageUI::Entries DruneEquipableItemPageUI::SortItemEntriesForMe
 void DruneEquipableItemPageUI::FillMergeInventory(const Entries& entries) {
     const int topRarity = Manager().Mod->AllItemRarityConfigs.back().RarityIndex;
     for (const Entry& entry : SortItemEntriesForMerge(entries))
-        for (int copy = 0; copy < entry.Amount && entry.RarityIndex < topRarity; ++copy)
+        for (int copy = 0; copy < CardsOf(entry) && entry.RarityIndex < topRarity; ++copy)
             AddItemToMergeInventoryContainer(entry);
 }
 
@@ -159,7 +166,8 @@ void DruneEquipableItemPageUI::FilterMergeInventoryFor(Ref<DruneEquipableItem> d
             card->RT->SetAsFirstSibling();
 }
 
-/// With nothing picked, each kind has as many cards in the merge inventory as the player owns copies.
+/// With nothing picked, each kind has as many cards in the merge inventory as the player owns copies, up to a few
+/// merges' worth.
 void DruneEquipableItemPageUI::RestoreMergeOrder() {
     auto cards = MergeItemContainer->GetAllInChildren<DruneEquipableItem>(Search::IncludeInactive);
     std::ranges::stable_sort(cards, std::greater(), [](const DruneEquipableItem* card) {

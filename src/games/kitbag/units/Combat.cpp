@@ -27,9 +27,9 @@ Ref<IAttackable> FindNearestOpponent(const QXSoldier& soldier) {
     const Vec2 origin = soldier.AttackPoint();
     Ref<IAttackable> nearest = OpposingCastle(soldier);
     float least = nearest ? SqrDistance(origin, *nearest) : std::numeric_limits<float>::infinity();
-    for (const Ref<QXSoldier>& opponent : OpposingSoldiers(soldier))
-        if (const float distance = SqrDistance(origin, *opponent); distance < least)
-            nearest = opponent, least = distance;
+    Lineup& opponents = Spawner().LineupOf(soldier.IsEnemy() ? QXTeam::Player : QXTeam::Enemy);
+    if (const Ref<QXSoldier> soldierNearer = opponents.Nearest(OpposingSoldiers(soldier), origin, least))
+        nearest = soldierNearer;
     return nearest;
 }
 

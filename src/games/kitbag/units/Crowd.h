@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "games/kitbag/Namespaces.h"
+#include "games/kitbag/units/PointGrid.h"
 
 #include <vector>
 
@@ -10,26 +10,28 @@ namespace Kitbag {
 
 class QXSoldier;
 
-/// The attack points of all units, side by side in memory: every walker looks at every one in each physics step.
+/// The attack points of all units in one physics step, binned so that a walker looks only at those near it.
 class Crowd {
 public:
     void Clear();
     void Add(QXSoldier& soldier);
+    /// After the last `Add`, before the first search.
+    void Bin() { _grid.Build(_points); }
 
     /// Calls `visit(soldier, itsPoint)` for those within `radius` of `center`, in the order of adding.
     template <class Visit>
     void ForEachNear(Vec2 center, float radius, Visit visit) const {
-        const float sqrRadius = radius * radius;
-        for (std::size_t i = 0, count = _points.size(); i < count; ++i) {
-            const float x = _points[i].x - center.x, y = _points[i].y - center.y;
-            if (x * x + y * y <= sqrRadius)
-                visit(*_soldiers[i], _points[i]);
-        }
+        for (const PointGrid::Index i : _grid.Within(center, radius))
+            visit(*_soldiers[i], _points[i]);
     }
 
 private:
+    /// About the farthest that a melee soldier shoves.
+    static constexpr float CellSize = 2.f;
+
     std::vector<Vec2> _points;
     std::vector<Ref<QXSoldier>> _soldiers;
+    PointGrid _grid{CellSize};
 };
 
 } // namespace Kitbag

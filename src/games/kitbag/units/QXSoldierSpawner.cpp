@@ -19,6 +19,7 @@ void QXSoldierSpawner::SpawnSoldier(QXSoldierSpawnData data) {
     QXSoldier& unit = tank ? tank->InstantiateUnder(_battlefield) : CreateRegularSoldier(data);
     unit.Object().SetPosition(tank ? GetEnemyCenterSpawn() : GetTeamSpawnPosition(data, unit.IsMelee()));
     AliveSoldiers[data.Team].emplace_back(unit);
+    LineupOf(data.Team).Join(unit);
     unit.Init(data);
 }
 
@@ -64,6 +65,9 @@ void QXSoldierSpawner::OnPhysicsStep() {
     _crowd.Clear();
     for (const Ref<QXSoldier>& soldier : AllSoldiers())
         _crowd.Add(*soldier);
+    _crowd.Bin();
+    _playerLineup.Invalidate();
+    _enemyLineup.Invalidate();
 }
 
 } // namespace Kitbag

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "games/kitbag/units/Crowd.h"
+#include "games/kitbag/units/Lineup.h"
 #include "games/kitbag/units/QXSoldier.h"
 
 #include <ranges>
@@ -49,6 +50,8 @@ public:
     auto AllSoldiers() const { return AliveSoldiers | std::views::values | std::views::join; }
     /// Where everybody stands in this physics step.
     const Crowd& GetCrowd() const { return _crowd; }
+    /// For the search for the nearest of a side.
+    Lineup& LineupOf(QXTeam team) { return team == QXTeam::Player ? _playerLineup : _enemyLineup; }
 
 protected:
     /// After the run controller; before the castle and every unit.
@@ -57,6 +60,8 @@ protected:
 
 private:
     Crowd _crowd;
+    Lineup _playerLineup;
+    Lineup _enemyLineup;
 };
 
 } // namespace Kitbag

@@ -69,6 +69,18 @@ TEST_F(EquipmentPageTest, SpareCopiesStandRarestFirstWithTheirMarks) {
     EXPECT_EQ(marks, "^!..");
 }
 
+TEST_F(EquipmentPageTest, ALargeStockShowsAFewMergesWorthOfCards) {
+    Open({{}, {{"Saw", 0, 999}, {"Mortar", 0, 2}}, {{"Saw", 0}}});
+    const auto count = [](const Kinds& cards, const DruneEquipableItemSlotEntry& kind) {
+        return std::ranges::count(cards, kind);
+    };
+    EXPECT_EQ(CardsUnder("Slot_guard"), (Kinds{{"Saw", 0}}));
+    EXPECT_EQ(count(CardsUnder("Inventory"), {"Saw", 0}), 8);
+    Press("MergeViewButton");
+    EXPECT_EQ(count(CardsUnder("MergeInventory"), {"Saw", 0}), 9);
+    EXPECT_EQ(count(CardsUnder("MergeInventory"), {"Mortar", 0}), 2);
+}
+
 TEST_F(EquipmentPageTest, EquippingReplacesTheCategorysItemAndChangesTheCastle) {
     Open({{},
           {{"CastleHPBooster", 0, 1}, {"CastleHPRegen", 1, 1}, {"Saw", 0, 1}},

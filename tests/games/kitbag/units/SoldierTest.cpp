@@ -124,6 +124,44 @@ TEST_F(SoldierTest, OfEquallyNearOpponentsTheCastleAndThenTheOldestIsChosen) {
     EXPECT_EQ(enemy->CurrentTarget.Get(), &PlayerCastle());
 }
 
+/// Among many, with some fallen and some just arrived: the choice of a walk over every opponent.
+TEST_F(SoldierTest, TheNearestOpponentIsFoundAmongManyThatComeAndGo) {
+    RandomGenerator random(5);
+    const auto scatter = [&](QXTeam team, int count) {
+        for (int i = 0; i < count; ++i)
+            Dummy(team, {random.Range(2.f, 34.f), random.Range(33.f, 49.f)});
+    };
+    const auto nearestByWalk = [](const QXSoldier& soldier) {
+        const Vec2 origin = soldier.AttackPoint();
+        Ref<IAttackable> nearest = soldier.IsEnemy() ? Ref<IAttackable>(&PlayerCastle()) : nullptr;
+        float least = nearest ? SqrLength(Vec2(nearest->AttackPoint()) - origin) : Plenty * Plenty;
+        for (const Ref<QXSoldier>& opponent : Alive(soldier.IsEnemy() ? Player : Enemy))
+            if (const float distance = SqrLength(Vec2(opponent->AttackPoint()) - origin); distance < least)
+                nearest = opponent, least = distance;
+        return nearest.Get();
+    };
+    const auto expectWalksChoice = [&] {
+        for (const QXTeam team : {Player, Enemy})
+            for (const Ref<QXSoldier>& soldier : std::vector(Alive(team))) {
+                Combat::TargetNearestOpponent(*soldier);
+                EXPECT_EQ(soldier->CurrentTarget.Get(), nearestByWalk(*soldier));
+            }
+    };
+    scatter(Player, 60);
+    scatter(Enemy, 60);
+    expectWalksChoice();
+
+    for (const QXTeam team : {Player, Enemy})
+        for (int i = 0; i < 20; ++i)
+            Alive(team)[std::size_t(random.Range(0, int(Alive(team).size())))]->SetTransition(State::Dead);
+    scatter(Player, 5);
+    scatter(Enemy, 5);
+    expectWalksChoice();
+
+    RunSeconds(1.f);
+    expectWalksChoice();
+}
+
 TEST_F(SoldierTest, SteeringAddsSeekSeparationAndShove) {
     const auto shover = Place(Player, Knife, {10, 40});
     const auto ahead = Place(Player, M4, {11.5f, 41}), behind = Place(Player, M4, {9.5f, 40});

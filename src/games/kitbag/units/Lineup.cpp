@@ -1,0 +1,45 @@
+#include "games/kitbag/units/Lineup.h"
+
+#include <limits>
+
+namespace Kitbag {
+
+/// A soldier leaves the side's list as it dies, and a dead one is skipped here. Distances are measured from where the
+/// soldiers stand now, exactly as a walk over the list measures them, and in the list's order: the binned ones, then
+/// those who joined later.
+Ref<QXSoldier> Lineup::Nearest(const std::vector<Ref<QXSoldier>>& soldiers, Vec2 origin, float& least) {
+    if (_isStale || soldiers.size() > _soldiers.size() + _joined.size())
+        Rebuild(soldiers);
+    constexpr float Everywhere = std::numeric_limits<float>::infinity();
+    for (float radius = CellSize;; radius *= 2.f) {
+        const bool isLast = radius >= _grid.Reach(origin) + Drift;
+        float nearest = least;
+        Ref<QXSoldier> found;
+        const auto consider = [&](const Ref<QXSoldier>& soldier) {
+            if (IsStanding(soldier))
+                if (const float distance = SqrLength(Vec2(soldier->AttackPoint()) - origin); distance < nearest)
+                    nearest = distance, found = soldier;
+        };
+        for (const PointGrid::Index i : _grid.Within(origin, isLast ? Everywhere : radius + Drift))
+            consider(_soldiers[i]);
+        for (const Ref<QXSoldier>& soldier : _joined)
+            consider(soldier);
+        // Whoever was left out now stands farther than the radius.
+        if (isLast || nearest < radius * radius) {
+            least = nearest;
+            return found;
+        }
+    }
+}
+
+void Lineup::Rebuild(const std::vector<Ref<QXSoldier>>& soldiers) {
+    _soldiers = soldiers;
+    _joined.clear();
+    _points.clear();
+    for (const Ref<QXSoldier>& soldier : _soldiers)
+        _points.emplace_back(soldier->AttackPoint());
+    _grid.Build(_points);
+    _isStale = false;
+}
+
+} // namespace Kitbag

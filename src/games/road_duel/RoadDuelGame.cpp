@@ -1,0 +1,28 @@
+#include "games/road_duel/RoadDuelGame.h"
+
+#include "engine/scene/Scenes.h"
+#include "framework/prefs/Prefs.h"
+#include "games/road_duel/Namespaces.h"
+#include "games/road_duel/ScenePaths.h"
+#include "games/road_duel/scenes/GameScene.h"
+
+namespace RQ {
+namespace {
+
+void Register() {
+    Scenes::Register(ScenePaths::Game, BuildGameScene);
+}
+
+} // namespace
+
+GameDefinition Game() {
+    // The folder and store of the other games: our keys carry no prefix.
+    return {.Title = "Road Duel",
+            .DataFolderName = "Kitbag",
+            .Icon = "road_duel/art/icons/gold",
+            .Register = Register,
+            .OnProcessStart = Prefs::CheckBuildSignature,
+            .FirstScene = ScenePaths::Game};
+}
+
+} // namespace RQ

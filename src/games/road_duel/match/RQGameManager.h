@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "games/road_duel/match/RQLevelConfig.h"
+
+#include <memory>
+
+namespace Engine {
+class Camera;
+}
+
+namespace RQ {
+
+class RQConveyorManager;
+class RQGoldManager;
+class RQGrid;
+
+/// Runs one match: settles the level and both heroes, builds the board, starts the match's systems in order, and
+/// counts the win or the loss when a hero dies.
+class RQGameManager : public Component {
+public:
+    static constexpr const char* WonAmountKey = "WonAmount";
+    static constexpr const char* LostAmountKey = "LostAmount";
+    static constexpr const char* MainMenuScene = "__RQ/Scenes/RQMainMenu";
+    static constexpr int MinDamageForColorChange = 15;
+    static constexpr int MaxDamageForColorChange = 45;
+
+    static inline Ref<RQGameManager> Instance;
+    /// Set by the menu before it loads the match; a match opened directly plays its own level.
+    static inline std::shared_ptr<RQLevelConfig> LevelToPlay;
+    /// The scale of every floating number of the match.
+    static inline float FontSizeMultiplier = 1.f;
+
+    std::shared_ptr<RQLevelConfig> LevelConfig;
+    Template<RQGrid> _gridTemplate;
+    Ref<RQConveyorManager> ConveyorManager;
+    Ref<RQGoldManager> GoldManager;
+    /// Scenery moved to fit the grid's size.
+    Ref<Transform> _environmentRight;
+    Ref<Transform> _environmentTop;
+
+    Ref<RQGrid> CurrentGrid;
+    std::shared_ptr<RQHeroConfig> EnemyHeroConfig;
+
+    const std::shared_ptr<RQHeroConfig>& PlayerHeroConfig() const { return LevelConfig->PlayerHeroConfig; }
+    RQTheme PlayerTheme() const { return LevelConfig->PlayerHeroConfig->Theme; }
+    RQTheme EnemyTheme() const { return EnemyHeroConfig->Theme; }
+    bool HasEnded() const { return _hasEnded; }
+
+    /// `team` is the team whose hero died. Only the first death counts.
+    void EndTheGame(RQTeam team);
+    void ReturnToMainMenu();
+
+    void AdjustCamera(int gridWidth, int gridHeight);
+    void AdjustEnvironment(int gridWidth, int gridHeight);
+    void AdjustFontSize(int gridWidth, int gridHeight);
+    /// Where the main camera stands over a grid of that size.
+    static Vec3 CameraPosition(int gridWidth, int gridHeight);
+    static float FontSizeFor(int gridWidth, int gridHeight);
+
+protected:
+    int ExecutionOrder() const override { return -100; }
+    void OnWake() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void BuildGrid();
+
+    Ref<Camera> _mainCamera;
+    bool _hasEnded = false;
+};
+
+} // namespace RQ
