@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "framework/localization/Localization.h"
+#include "framework/localization/Translator.h"
 #include "playtest/Stage.h"
 #include "playtest/Words.h"
 
@@ -31,12 +32,19 @@ std::string ListOverflows() {
 void Proofread(Stage& stage) {
     stage.RequireGame();
     const std::optional<std::string> chosen = Localization::forcedLanguage;
+    // A game without translated texts is read once, in the texts it has, and its translations are never loaded.
+    const bool isTranslated = !Scenes::FindAll<Drune::Translator>().empty();
+    const std::vector<std::string> languages =
+        isTranslated ? Localization::LanguageCodes() : std::vector<std::string>();
     std::string overflows;
-    for (const std::string& language : Localization::LanguageCodes()) {
+    for (const std::string& language : languages) {
         ShowIn(stage, language);
         overflows += ListOverflows();
     }
-    ShowIn(stage, chosen);
+    if (languages.empty())
+        overflows = ListOverflows();
+    else
+        ShowIn(stage, chosen);
     if (!overflows.empty())
         Fail("these texts overflow:{}", overflows);
 }

@@ -88,10 +88,10 @@ VJInGameUpgradeCard& AddUpgradeCard(SceneObject& parent, const CardSpec& spec, V
     AddIcon(root, "Icon", At(Anchor::Top, {0.f, -88.f}, Vec2(70.f)), spec.Icon);
     card.LevelText =
         AddLabel(root, "Level", TopBand(126.f, 34.f, 10.f), "", Styles::Small.Sized(28.f).Tinted(Palette::Sky));
-    RectTransform& values = AddBox(root, "Values", TopBand(162.f, 36.f, 6.f));
-    card.PrevValueText = AddLabel(values, "Now", Share({0.f, 0.f}, {0.42f, 1.f}), "", Styles::Number.Sized(30.f));
-    card.Arrow = AddIcon(values, "Arrow", At({0.f, 0.f}, {28.f, 26.f}), GameArt::Arrow).Object();
-    card.NextValueText = AddLabel(values, "Next", Share({0.58f, 0.f}, {1.f, 1.f}), "",
+    RectTransform& values = AddBox(root, "Values", TopBand(162.f, 36.f, 2.f));
+    card.PrevValueText = AddLabel(values, "Now", Share({0.f, 0.f}, {0.45f, 1.f}), "", Styles::Number.Sized(30.f));
+    card.Arrow = AddIcon(values, "Arrow", At({0.f, 0.f}, {18.f, 18.f}), GameArt::Arrow).Object();
+    card.NextValueText = AddLabel(values, "Next", Share({0.55f, 0.f}, {1.f, 1.f}), "",
                                   Styles::Number.Sized(30.f).Tinted(Palette::Green));
     const ButtonParts button =
         AddButton(root, "UpgradeButton", BottomBand(10.f, 88.f, 12.f), {.price = "", .icon = GameArt::Gold});
