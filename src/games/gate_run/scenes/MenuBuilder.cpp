@@ -68,24 +68,25 @@ VJMainMenuContent& AddContent(RectTransform& canvas, VJMainMenu& menu, std::stri
     return content;
 }
 
-struct CardSpec {
+/// What tells one upgrade card from the others.
+struct CardFace {
     VJInGameUpgradeType Type;
     const char* Title;
     const char* Icon;
 };
 
-VJInGameUpgradeCard& AddUpgradeCard(SceneObject& parent, const CardSpec& spec, VJEnergyManager& energy) {
-    RectTransform& root = AddPanel(parent, NameOf(spec.Type) + "Card", Sized(CardSize.x, CardSize.y));
+VJInGameUpgradeCard& AddUpgradeCard(SceneObject& parent, const CardFace& face, VJEnergyManager& energy) {
+    RectTransform& root = AddPanel(parent, NameOf(face.Type) + "Card", Sized(CardSize.x, CardSize.y));
     VJInGameUpgradeCard& card = root.Add<VJInGameUpgradeCard>();
-    card.Type = spec.Type;
+    card.Type = face.Type;
     card.EnergyManager = energy;
     card.CloseBombConfig = &VJSkillTable::Get().DefaultSkill;
     const VJPriceTable::Cards& prices = VJPriceTable::Get().UpgradeCards;
     card.BaseUpgradeCost = prices.BaseUpgradeCost;
     card.UpgradeCostGrowthRate = prices.UpgradeCostGrowthRate;
     card.UpgradeCostExponent = prices.UpgradeCostExponent;
-    AddLabel(root, "Title", TopBand(12.f, 40.f, 10.f), spec.Title, Styles::Small.Sized(30.f).OneLine());
-    AddIcon(root, "Icon", At(Anchor::Top, {0.f, -88.f}, Vec2(70.f)), spec.Icon);
+    AddLabel(root, "Title", TopBand(12.f, 40.f, 10.f), face.Title, Styles::Small.Sized(30.f).OneLine());
+    AddIcon(root, "Icon", At(Anchor::Top, {0.f, -88.f}, Vec2(70.f)), face.Icon);
     card.LevelText =
         AddLabel(root, "Level", TopBand(126.f, 34.f, 10.f), "", Styles::Small.Sized(28.f).Tinted(Palette::Sky));
     RectTransform& values = AddBox(root, "Values", TopBand(162.f, 36.f, 2.f));
