@@ -13,13 +13,13 @@
 #include "games/gate_run/economy/VJCurrencyManager.h"
 #include "games/gate_run/enemies/VJEnemySpawner.h"
 #include "games/gate_run/hero/VJPlayer.h"
+#include "games/gate_run/run/RendererFlash.h"
 #include "games/gate_run/run/VJGameManager.h"
 #include "games/gate_run/run/VJSkillConstants.h"
 
 namespace VJ {
 namespace {
 
-constexpr const char* HitEffectBlend = "_HitEffectBlend";
 constexpr float RangeCheckInterval = 0.05f;
 /// What flies to the counter as icons; the rest of a large reward follows in steps.
 constexpr int MaxGoldIcons = 20;
@@ -164,15 +164,7 @@ void VJEnemyBase::KnockBack(float knockbackMultiplier) {
 }
 
 void VJEnemyBase::FlashRenderers() {
-    for (std::size_t i = 0; i < _renderers.size(); ++i) {
-        if (!_renderers[i])
-            continue;
-        _flashTweens[i].Kill();
-        _flashTweens[i] = MaterialFloatTo(_renderers[i]->OwnMaterial(), HitEffectBlend, 1.f, 0.1f)
-                              .From(0.f)
-                              .Loops(2, Loop::BackAndForth)
-                              .With(Ease::Linear);
-    }
+    VJ::FlashRenderers(_renderers, _flashTweens);
 }
 
 void VJEnemyBase::RefreshHealthBar() {

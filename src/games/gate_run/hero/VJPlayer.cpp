@@ -16,6 +16,7 @@
 #include "games/gate_run/enemies/VJEnemyBase.h"
 #include "games/gate_run/enemies/VJEnemySpawner.h"
 #include "games/gate_run/gates/VJGate.h"
+#include "games/gate_run/run/RendererFlash.h"
 #include "games/gate_run/run/VJGameManager.h"
 #include "games/gate_run/run/VJSkillConstants.h"
 #include "games/gate_run/skills/VJSkillManager.h"
@@ -26,7 +27,6 @@ namespace {
 using C = VJSkillConstants;
 
 constexpr const char* DeathCountKey = "DeathCount";
-constexpr const char* HitEffectBlend = "_HitEffectBlend";
 constexpr float BloodlustPause = 0.2f;
 
 bool HasLivingTarget(const VJEnemySpawner& spawner) {
@@ -205,15 +205,7 @@ void VJPlayer::TakeDamage(float damage) {
 }
 
 void VJPlayer::FlashRenderers() {
-    for (std::size_t i = 0; i < _renderers.size(); ++i) {
-        if (!_renderers[i])
-            continue;
-        _flashTweens[i].Kill();
-        _flashTweens[i] = MaterialFloatTo(_renderers[i]->OwnMaterial(), HitEffectBlend, 1.f, 0.1f)
-                              .From(0.f)
-                              .Loops(2, Loop::BackAndForth)
-                              .With(Ease::Linear);
-    }
+    VJ::FlashRenderers(_renderers, _flashTweens);
 }
 
 void VJPlayer::Die() {
