@@ -25,7 +25,8 @@ foreach(script ${window_tests})
     get_filename_component(name ${script} NAME_WE)
     # The second argument runs a program of another processor's, when the build is for one.
     add_test(NAME Window.${name} COMMAND sh ${script} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_CROSSCOMPILING_EMULATOR})
-    set_tests_properties(Window.${name} PROPERTIES TIMEOUT 300)
+    # X servers started side by side under load sometimes lose a window; one at a time they do not.
+    set_tests_properties(Window.${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
 endforeach()
 
 # A build for another processor plays one seeded campaign as the native build does.
