@@ -1,0 +1,30 @@
+#include "games/fishing/FishingGame.h"
+
+#include "engine/scene/Scenes.h"
+#include "framework/prefs/Prefs.h"
+#include "games/fishing/Namespaces.h"
+#include "games/fishing/ScenePaths.h"
+#include "games/fishing/scenes/GameScene.h"
+#include "games/fishing/scenes/MenuScene.h"
+
+namespace _Fishing {
+namespace {
+
+void Register() {
+    Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
+    Scenes::Register(ScenePaths::Game, BuildGameScene);
+}
+
+} // namespace
+
+GameDefinition Game() {
+    // The folder, store and wallet of the road duel: our keys carry no prefix.
+    return {.Title = "Fishing",
+            .DataFolderName = "Kitbag",
+            .Icon = "fishing/art/icons/food",
+            .Register = Register,
+            .OnProcessStart = Prefs::CheckBuildSignature,
+            .FirstScene = ScenePaths::MainMenu};
+}
+
+} // namespace _Fishing
