@@ -300,7 +300,7 @@ void Hook::SendAshore(Fish& fish, Vec3 spot) {
 }
 
 void Hook::Eat(Fish& fish, const Ref<PlayerViking>& viking) {
-    const float multiplier = viking ? viking->FoodMultiplierValue() : 1.f;
+    const float multiplier = viking ? float(viking->FoodMultiplier.Value()) : 1.f;
     PlayerViking::SetFoodCount(PlayerViking::FoodCount() + float(fish.FoodCount) * multiplier);
     PlayerViking::SetAmmoCount(PlayerViking::AmmoCount() + float(fish.AmmoCount));
     if (viking)

@@ -1,5 +1,6 @@
 #include "games/fishing/lake/BaseCollectible.h"
 
+#include "engine/physics/ColliderBase.h"
 #include "engine/tween/Tweens.h"
 #include "framework/feedback/HapticsManager.h"
 #include "framework/feedback/SoundManager.h"

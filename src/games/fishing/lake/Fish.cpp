@@ -47,8 +47,8 @@ void Fish::Init(FishDirection direction, FishSpawner& spawner, Biome& biome) {
     Object().SetParent(Ref<Transform>(biome.Object()));
     _spawnPosition = Object().Position();
     if (direction != FishDirection::Left && direction != FishDirection::Right)
-        throw std::invalid_argument(fmt::format("{}: fish can only swim Left or Right, not {}", Object().Path(),
-                                                NameOf(direction)));
+        throw std::invalid_argument(
+            fmt::format("{}: fish can only swim Left or Right, not {}", Object().Path(), NameOf(direction)));
     const float offset = direction == FishDirection::Left ? -SwimDistance : SwimDistance;
     const Vec3 target = _spawnPosition + Vec3(offset, 0.f, 0.f);
     Object().SetRotation(Quat(glm::radians(Vec3(0.f, Yaw(_spawnPosition, target), 0.f))));
@@ -139,9 +139,9 @@ void Fish::OnFrame() {
 
 void Fish::Tilt() {
     const Hook& hook = *_hook;
-    const float tilt = std::clamp(DruneMath::Remap(hook.CurrentDownSpeed, -hook.DownSpeed, hook.UpSpeed(),
-                                                   _attachTiltMax, -_attachTiltMax),
-                                  -_attachTiltMax, _attachTiltMax);
+    const float tilt = std::clamp(
+        DruneMath::Remap(hook.CurrentDownSpeed, -hook.DownSpeed, hook.UpSpeed(), _attachTiltMax, -_attachTiltMax),
+        -_attachTiltMax, _attachTiltMax);
     const float target = IsReversed ? _initialAttachRotation - tilt : _initialAttachRotation + tilt;
     Vec3 euler = glm::degrees(glm::eulerAngles(AttachPoint->LocalRotation()));
     float delta = std::fmod(target - euler.x, 360.f);
