@@ -40,7 +40,7 @@ public:
     /// Where a fish leaves the water.
     Ref<Transform> _fishingHole;
     std::vector<Ref<Transform>> _fishTargetsOnGround;
-    Template<> _ropePointTemplate;
+    Template<RopePoint> _ropePointTemplate;
     /// The rope's end at the rod tip.
     Ref<RopePoint> _baseRopePoint;
     Ref<Transform> _ropePointParent;
@@ -110,12 +110,17 @@ protected:
 
 private:
     void BuildRope();
-    void UpdateRope(bool allPoints);
-    void HandleInput();
+    void DrawRope(float width, Color color, bool allPoints);
+    /// False when the frame's input ends early, before the rope is drawn again.
+    bool HandleInput();
+    void StartCast();
+    void MoveStep();
+    void StepRope();
     void HookFish(Fish& fish);
     void StartAscending();
     void ResetHook();
     void SendAshore(Fish& fish, Vec3 landingSpot);
+    static void Eat(Fish& fish, const Ref<_Fishing::PlayerViking>& viking);
     int CapacityValue() const;
 
     Vec3 _previousMousePosition{0.f};
@@ -124,6 +129,8 @@ private:
     Sequence _slowHookSequence;
     Tween _ascendSequence;
     std::vector<Ref<RopePoint>> _ropePoints;
+    std::vector<Vec3> _ropeVelocities;
+    float _ropeRestLength = 0.f;
 };
 
 } // namespace _Fishing

@@ -31,6 +31,7 @@ private:
     void OnAscendStart();
     void OnAscendEnd();
     void OnFishHooked();
+    Tween ExtraHeightTo(float from, float to, float seconds);
 
     Sequence _offsetTween;
     bool _firstFishHooked = false;

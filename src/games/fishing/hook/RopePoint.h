@@ -12,7 +12,7 @@ namespace _Fishing {
 
 class RopeJoint;
 
-/// One link of the hook's rope: a body on a spring to the link before it, drawn as a line back to that link.
+/// One link of the hook's rope: a body tied to the link before it, drawn as a line back to that link.
 class RopePoint : public Component {
 public:
     Ref<RopeJoint> Joint;

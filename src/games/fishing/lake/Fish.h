@@ -67,6 +67,7 @@ private:
     void FindParts();
     void BuildSwimLoop(Vec3 target);
     void Tilt();
+    bool IsDescendantOfAttachPoint() const;
 
     Ref<Engine::Animator> _animator;
     Sequence _moveSequence;
