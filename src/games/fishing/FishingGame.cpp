@@ -6,11 +6,13 @@
 #include "games/fishing/ScenePaths.h"
 #include "games/fishing/scenes/GameScene.h"
 #include "games/fishing/scenes/MenuScene.h"
+#include "games/fishing/viking/VikingBuilder.h"
 
 namespace _Fishing {
 namespace {
 
 void Register() {
+    RegisterCombatContent();
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
     Scenes::Register(ScenePaths::Game, BuildGameScene);
 }
