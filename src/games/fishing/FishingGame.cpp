@@ -1,9 +1,11 @@
 #include "games/fishing/FishingGame.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/prefs/Prefs.h"
 #include "games/fishing/Namespaces.h"
 #include "games/fishing/ScenePaths.h"
+#include "games/fishing/enemies/LevelConfig.h"
 #include "games/fishing/scenes/GameScene.h"
 #include "games/fishing/scenes/MenuScene.h"
 
@@ -11,6 +13,8 @@ namespace _Fishing {
 namespace {
 
 void Register() {
+    SoundManager::RegisterTemplate("fishing/sounds");
+    LevelConfig::Register();
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
     Scenes::Register(ScenePaths::Game, BuildGameScene);
 }
