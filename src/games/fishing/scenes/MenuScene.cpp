@@ -17,7 +17,7 @@ LevelButton AddLevelButton(RectTransform& list, FishingMenu& menu, int index) {
     RectTransform& root = AddPanel(list, fmt::format("Level{}", index + 1), Sized(CardWidth, CardHeight));
     Image& picture =
         AddImage(root, "Picture", Inside(Anchor::Left, {24.f, 0.f}, {200.f, 200.f}), "fishing/art/menu/level");
-    AddLabel(picture, "Number", Stretched(), std::to_string(index + 1), Styles::Banner);
+    AddLabel(picture.Object(), "Number", Stretched(), std::to_string(index + 1), Styles::Banner);
     AddLabel(root, "Name", Inside(Anchor::TopLeft, {250.f, 30.f}, {600.f, 90.f}),
              level.Name.empty() ? fmt::format("Level {}", index + 1) : level.Name, Styles::Title.Left());
     Label& footer =
