@@ -3,11 +3,11 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "games/fishing/Namespaces.h"
+#include "games/fishing/enemies/EmissionFlash.h"
 #include "games/fishing/enemies/LevelConfig.h"
 
 namespace Engine {
 class Animator;
-class Renderer;
 } // namespace Engine
 
 namespace _Fishing {
@@ -71,14 +71,12 @@ protected:
 private:
     void CheckRange();
     void KnockBack();
-    void Flash();
     void Die();
 
     Tween _moveTween;
     Tween _rangeCheckSequence;
     Tween _knockbackSequence;
-    std::vector<Ref<Renderer>> _renderers;
-    std::vector<Tween> _flashTweens;
+    EmissionFlash _flash;
     float _effectiveAttackRangeSqr = 1.f;
     bool _isWalking = false;
     bool _wasInitialised = false;

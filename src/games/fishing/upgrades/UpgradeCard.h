@@ -12,6 +12,7 @@ class Label;
 
 namespace _Fishing {
 
+class PlayerViking;
 struct Upgrade;
 class UpgradeManager;
 
@@ -40,9 +41,14 @@ public:
     Ref<Label> _currentValue;
     Ref<Label> _nextValue;
     Ref<SceneObject> _arrow;
+    /// What the card's scale applies to: its face, so that the row it stands in keeps its place.
+    Ref<Transform> _face;
+    /// The viking whose stats it shows; the run controller's when not wired.
+    Ref<PlayerViking> _playerViking;
 
-    static constexpr float AffordableScale = 0.45f;
-    static constexpr float IdleScale = 0.4f;
+    /// The face's scale when the next level can be bought, and otherwise.
+    static constexpr float AffordableScale = 1.f;
+    static constexpr float IdleScale = 0.4f / 0.45f;
 
     /// The upgrade lives in the manager's list, which must not grow while the card shows it.
     void Init(Upgrade& upgrade, UpgradeManager& manager);
@@ -51,6 +57,8 @@ public:
 
     const Upgrade* Shown() const { return _upgrade; }
     bool IsAtMaximum() const;
+    /// Below the highest level and paid for by the food there is.
+    bool CanBuy() const;
 
 protected:
     void OnWake() override;
@@ -61,6 +69,8 @@ private:
     void ShowPrice();
     void ShowValues();
     void ShowLook();
+    PlayerViking* Viking() const;
+    bool IsHookMoving() const;
 
     Upgrade* _upgrade = nullptr;
     Ref<UpgradeManager> _upgradeManager;

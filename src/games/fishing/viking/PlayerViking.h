@@ -6,15 +6,16 @@
 #include "framework/stats/FixedStat.h"
 #include "framework/stats/IStatsHolder.h"
 #include "games/fishing/Namespaces.h"
+#include "games/fishing/enemies/EmissionFlash.h"
 #include "games/fishing/lake/FishBonus.h"
 
 #include <deque>
 
 namespace Engine {
 class Animator;
+struct AnimationEvent;
 class Image;
 class Label;
-class Renderer;
 } // namespace Engine
 
 namespace Drune {
@@ -128,12 +129,14 @@ protected:
 
 private:
     void AttackStep();
-    bool ThrowAxe(int side);
+    Ref<Enemy> FindTarget() const;
+    bool HasTarget() const;
+    void ThrowAxe(VikingAxe& hand, Enemy& target);
+    void OnAnimationEvent(const AnimationEvent& event);
     void RefreshFoodUI();
     void RefreshAmmoUI();
     void RefreshHealthWarning();
     void OnAttackSpeedChanged(double previous, double current);
-    void Flash(Color from);
     void ShowNumber(float amount, Color color);
     void Die();
     Sprite IconOf(FishBonus bonus) const;
@@ -147,8 +150,7 @@ private:
     Tween HealthWarningSequence;
     bool _willThrowLeftAxe = false;
     bool _isDead = false;
-    std::vector<Ref<Renderer>> _renderers;
-    std::vector<Tween> _flashTweens;
+    EmissionFlash _flash;
     std::deque<FishBonus> _fishBonuses;
     std::deque<Ref<SceneObject>> _fishBonusImages;
 };

@@ -3,10 +3,17 @@
 #include "engine/scene/RectTransform.h"
 #include "games/fishing/Namespaces.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace _Fishing {
 
 class EnemySpawner;
 class PlayerViking;
+
+/// The tables of the viking, the goblins, the levels and the upgrades. Before the first scene.
+void RegisterCombatContent();
 
 /// The viking on the shore at `position`, facing the enemies that come from +x: the model, its throws and deaths,
 /// the axes in his hands and the health bar over his head. His stats come from content/fishing/viking.json.
