@@ -5,16 +5,16 @@
 #include "framework/prefs/Prefs.h"
 #include "games/fishing/Namespaces.h"
 #include "games/fishing/ScenePaths.h"
-#include "games/fishing/enemies/LevelConfig.h"
 #include "games/fishing/scenes/GameScene.h"
 #include "games/fishing/scenes/MenuScene.h"
+#include "games/fishing/viking/VikingBuilder.h"
 
 namespace _Fishing {
 namespace {
 
 void Register() {
     SoundManager::RegisterTemplate("fishing/sounds");
-    LevelConfig::Register();
+    RegisterCombatContent();
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
     Scenes::Register(ScenePaths::Game, BuildGameScene);
 }

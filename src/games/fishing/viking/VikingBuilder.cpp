@@ -6,6 +6,8 @@
 #include "engine/render/Model.h"
 #include "framework/feedback/FeedbackTemplates.h"
 #include "games/fishing/enemies/EnemySpawner.h"
+#include "games/fishing/enemies/EnemyTable.h"
+#include "games/fishing/upgrades/Upgrade.h"
 #include "games/fishing/viking/CombatEffects.h"
 #include "games/fishing/viking/PlayerViking.h"
 #include "games/fishing/viking/VikingAxe.h"
@@ -97,6 +99,9 @@ void SetStats(PlayerViking& viking) {
 
 void RegisterCombatContent() {
     Assets::Register<VikingStats>(VikingPath, [] { return Content::Load<VikingStats>(VikingPath); });
+    EnemyTable::Register();
+    LevelConfig::Register();
+    Upgrade::Register();
 }
 
 void AddVikingClips(Animator& animator) {
