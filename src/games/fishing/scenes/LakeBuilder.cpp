@@ -26,13 +26,13 @@ namespace _Fishing {
 namespace {
 
 /// The hook rests in the hole, at the surface.
-constexpr Vec3 HookRest{0.f, 0.f, 0.f};
+constexpr Vec3 HookRest{0.f, 0.f, 0.2f};
 /// Between the surface and the first row of fish.
 constexpr float FirstRowDepth = 2.2f;
 constexpr float RowSpacing = 0.95f;
 
 void AddLakeCamera(SceneObject& root, Hook& hook, float shoreViewShare) {
-    Camera& camera = root.AddChild("LakeCamera", {0.f, -4.f, -16.f}).Add<Camera>();
+    Camera& camera = root.AddChild("LakeCamera", {0.f, -6.6f, -16.f}).Add<Camera>();
     camera.IsOrthographic = false;
     camera.FieldOfView = 40.f;
     camera.Background = Color::Hex(0x2b58a3);
@@ -41,7 +41,8 @@ void AddLakeCamera(SceneObject& root, Hook& hook, float shoreViewShare) {
     follow._hook = Ref(hook);
     // Below the hook while it sinks, so that the player sees what comes; the ascent looks above it.
     follow._offsetY = -3.5f;
-    follow._camMaxY = -3.5f;
+    // Its top edge stays just under the ice, where the shore's view ends.
+    follow._camMaxY = -6.6f;
 }
 
 RopePoint& MakeRopePoint(SceneObject& object) {
@@ -113,7 +114,7 @@ void AddBiome(SceneObject& root, const LakeConfig& config) {
     for (int i = 0; i < count; ++i) {
         // Rows alternate sides, each fish swimming across the hook's way and back.
         const bool fromLeft = i % 2 == 0;
-        const Vec3 at{fromLeft ? -2.1f : 2.1f, -FirstRowDepth - RowSpacing * float(i), 0.f};
+        const Vec3 at{fromLeft ? -2.1f : 2.1f, -FirstRowDepth - RowSpacing * float(i), 0.2f};
         FishSpawner& spawner = places.AddChild(fmt::format("FishSpawner{}", i), at).Add<FishSpawner>();
         spawner.Direction = fromLeft ? FishDirection::Right : FishDirection::Left;
         biome.FishSpawners.push_back(Ref(spawner));
@@ -129,7 +130,7 @@ void AddLakeItems(SceneObject& root, const LakeConfig& config, float maxDepth) {
                                              {-0.6f, 0.62f}, {1.6f, 0.75f}, {-1.8f, 0.88f}};
     int i = 0;
     for (const Vec2 place : places) {
-        SceneObject& spawn = spawns.AddChild(fmt::format("ItemSpawn{}", i++), {place.x, -place.y * maxDepth, -0.3f});
+        SceneObject& spawn = spawns.AddChild(fmt::format("ItemSpawn{}", i++), {place.x, -place.y * maxDepth, 0.f});
         items._collectibleSpawns.push_back(Ref<Transform>(spawn));
     }
 }

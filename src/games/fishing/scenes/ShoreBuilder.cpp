@@ -18,7 +18,7 @@ Quat Yaw(float degrees) {
 }
 
 Camera& AddShoreCamera(SceneObject& root) {
-    Camera& camera = root.AddChild("ShoreCamera", {3.6f, 2.6f, -16.f}).Add<Camera>();
+    Camera& camera = root.AddChild("ShoreCamera", {3.f, 2.9f, -14.f}).Add<Camera>();
     camera.Object().SetRotation(Quat(glm::radians(Vec3(5.f, 0.f, 0.f))));
     camera.IsOrthographic = false;
     camera.FieldOfView = 36.f;
@@ -26,7 +26,9 @@ Camera& AddShoreCamera(SceneObject& root) {
     camera.Viewport = {{0.f, 1.f - ShoreViewShare}, {1.f, 1.f}};
     camera.Depth = 1;
     // The fisher at the left and the goblins walking in at the right stay in sight in narrow windows too.
-    camera.Object().Add<ViewFit>().MinWidth = 13.5f;
+    ViewFit& fit = camera.Object().Add<ViewFit>();
+    fit.MinWidth = 11.5f;
+    fit.Distance = 14.f;
     SceneObject& light = root.AddChild("Light");
     light.SetRotation(Quat(glm::radians(Vec3(50.f, -30.f, 0.f))));
     light.Add<DirectionalLight>().Ambient = Color::Hex(0x8a90b8);
@@ -84,11 +86,11 @@ ShoreParts AddShore(SceneObject& root) {
     Camera& camera = AddShoreCamera(root);
     SceneObject& shore = root.AddChild("Shore");
     Model::Instantiate("fishing/models/shore", shore);
-    SceneObject& hole = Model::Instantiate("fishing/models/hole", shore, {0.f, 0.f, 0.f});
+    SceneObject& hole = Model::Instantiate("fishing/models/hole", shore, {0.f, 0.02f, 0.2f});
     hole.SetName("Hole");
-    SceneObject& fishingHole = shore.AddChild("FishingHole", {0.f, 0.4f, 0.f});
+    SceneObject& fishingHole = shore.AddChild("FishingHole", {0.f, 0.4f, 0.2f});
 
-    SceneObject& fisher = Model::Instantiate("fishing/models/fisher", shore, {-1.5f, 0.f, 0.3f});
+    SceneObject& fisher = Model::Instantiate("fishing/models/fisher", shore, {-1.3f, 0.f, 0.5f});
     fisher.SetName("Fisher");
     fisher.SetLocalRotation(Yaw(-70.f));
     fisher.Add<BlobShadow>().GroundHeight = 0.02f;
@@ -110,9 +112,9 @@ ShoreParts AddShore(SceneObject& root) {
                              "fishing/models/landing_spot");
     SceneObject& spawns = root.AddChild("EnemySpawnPoints");
     auto enemies =
-        AddPoints(spawns, "SpawnPoint", {{13.f, 0.f, 0.f}, {13.5f, 0.f, 1.2f}, {14.f, 0.f, -0.8f}, {13.2f, 0.f, 2.f}});
+        AddPoints(spawns, "SpawnPoint", {{10.f, 0.f, 0.8f}, {10.5f, 0.f, 1.8f}, {11.f, 0.f, 0.4f}, {10.3f, 0.f, 2.4f}});
     return {camera,      fisherAnimator,     rodAnimator,        *rod.Find("handle/pole/tip"),
-            fishingHole, std::move(landing), std::move(enemies), {3.4f, 0.f, 0.3f}};
+            fishingHole, std::move(landing), std::move(enemies), {2.6f, 0.f, 0.9f}};
 }
 
 } // namespace _Fishing
