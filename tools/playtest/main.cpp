@@ -1,9 +1,11 @@
 #include "playtest/Program.h"
+#include "playtest/guides/FishingGuide.h"
 #include "playtest/guides/GateRunGuide.h"
 #include "playtest/guides/KitbagGuide.h"
 #include "playtest/guides/RoadDuelGuide.h"
 
 int main(int argumentCount, char** arguments) {
-    return Playtest::RunProgram({Playtest::KitbagGuide(), Playtest::GateRunGuide(), Playtest::RoadDuelGuide()},
-                                argumentCount, arguments);
+    return Playtest::RunProgram(
+        {Playtest::KitbagGuide(), Playtest::GateRunGuide(), Playtest::RoadDuelGuide(), Playtest::FishingGuide()},
+        argumentCount, arguments);
 }

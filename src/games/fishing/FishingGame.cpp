@@ -1,6 +1,7 @@
 #include "games/fishing/FishingGame.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/prefs/Prefs.h"
 #include "games/fishing/Namespaces.h"
 #include "games/fishing/ScenePaths.h"
@@ -12,6 +13,7 @@ namespace _Fishing {
 namespace {
 
 void Register() {
+    SoundManager::RegisterTemplate("fishing/sounds");
     RegisterCombatContent();
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
     Scenes::Register(ScenePaths::Game, BuildGameScene);

@@ -102,7 +102,7 @@ void Hook::DrawRope(float width, Color color, bool allPoints) {
         if (i > 0)
             point.Line->SetPositions(point.Object().Position(), _ropePoints[i - 1]->Object().Position());
         if ((i > 0 && IsMoving) || allPoints) {
-            point.Line->Width = width;
+            point.Line->Width = width * _ropeWidth;
             point.Line->SetColor(color);
         }
     }

@@ -69,6 +69,8 @@ public:
     int _ropeResolution = 50;
     /// From the surface to the maximum depth.
     Gradient _ropeColorGradient;
+    /// The rope's width at the surface; it thins to 15 % of it at the maximum depth.
+    float _ropeWidth = 0.06f;
 
     std::optional<FixedStat> MaxDepth;
     std::optional<FixedStat> SideSpeed;

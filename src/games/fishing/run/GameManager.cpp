@@ -7,6 +7,7 @@
 #include "framework/feedback/SoundManager.h"
 #include "games/fishing/ScenePaths.h"
 #include "games/fishing/enemies/EnemySpawner.h"
+#include "games/fishing/enemies/LevelConfig.h"
 #include "games/fishing/hook/Hook.h"
 #include "games/fishing/upgrades/EndData.h"
 #include "games/fishing/upgrades/EndUI.h"
@@ -106,10 +107,18 @@ void GameManager::ShowFinishUI(bool success) {
     const EndData data(*Level, EnemySpawner->WavesCompleted(), EnemySpawner->KilledEnemyCountInLevel, Hook->FishCaught,
                        success);
     if (success)
+        UnlockNextLevel();
+    if (success)
         VictoryUI->Init(data);
     else
         DefeatUI->Init(data);
     OnLevelFinished.Raise(success);
+}
+
+void GameManager::UnlockNextLevel() {
+    const int next = SelectedLevelIndex() + 1;
+    if (next < int(LevelConfig::Levels().size()) && next > LastUnlockedLevelIndex())
+        SetLastUnlockedLevelIndex(next);
 }
 
 void GameManager::ReturnToMainMenu() {

@@ -68,6 +68,8 @@ protected:
 private:
     Routine WaitForHookThenFinish(bool isLastWave);
     void AfterWave(bool isLastWave);
+    /// A won level opens the one after it in the menu.
+    static void UnlockNextLevel();
 
     static inline Ref<GameManager> _instance;
 
