@@ -142,9 +142,9 @@ void AddWaveDisplay(RectTransform& screen, EnemySpawner& spawner, float top) {
     RectTransform& pill = AddPill(screen, "Wave", Inside(Anchor::Top, {0.f, top}, {420.f, 90.f}));
     spawner.WaveText = AddLabel(pill, "WaveText", Stretched(30.f, 6.f, 150.f, 6.f), "", Styles::Heading.OneLine());
     RectTransform& left = AddBox(pill, "EnemiesLeft", Inside(Anchor::Right, {20.f, 0.f}, {130.f, 70.f}));
-    AddIcon(left, "Skull", Inside(Anchor::Left, {0.f, 0.f}, Vec2(56.f)), "fishing/art/icons/star");
+    AddIcon(left, "Skull", Inside(Anchor::Left, {0.f, 0.f}, Vec2(56.f)), "fishing/art/icons/skull");
     spawner.DeadCountText = AddLabel(left, "Count", Stretched(50.f, 0.f, 0.f, 0.f), "", Styles::Number);
-    pill.Object().SetActive(true);
+    spawner.WavePanel = pill.Object();
 }
 
 } // namespace _Fishing
