@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/feedback/SoundManager.h"
 #include "framework/prefs/Prefs.h"
+#include "framework/resources/ResourceAssets.h"
 #include "games/fishing/Namespaces.h"
 #include "games/fishing/ScenePaths.h"
 #include "games/fishing/scenes/GameScene.h"
@@ -14,6 +15,8 @@ namespace {
 
 void Register() {
     SoundManager::RegisterTemplate("fishing/sounds");
+    // The wallet that the end panel pays into and the menu shows.
+    ResourceAssets::Register();
     RegisterCombatContent();
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
     Scenes::Register(ScenePaths::Game, BuildGameScene);
