@@ -15,7 +15,7 @@ namespace {
 
 void Register() {
     SoundManager::RegisterTemplate("fishing/sounds");
-    // The wallet's token: without it every reward of the end panel is lost.
+    // The wallet that the end panel pays into and the menu shows.
     ResourceAssets::Register();
     RegisterCombatContent();
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
