@@ -139,7 +139,7 @@ EnemySpawner& AddEnemySpawner(SceneObject& parent, std::vector<Ref<Transform>> s
 }
 
 void AddWaveDisplay(RectTransform& screen, EnemySpawner& spawner, float top) {
-    RectTransform& pill = AddPill(screen, "Wave", Inside(Anchor::Top, {0.f, top}, {420.f, 90.f}));
+    RectTransform& pill = AddPill(screen, "Wave", Inside(Anchor::TopRight, {40.f, top}, {420.f, 90.f}));
     spawner.WaveText = AddLabel(pill, "WaveText", Stretched(30.f, 6.f, 150.f, 6.f), "", Styles::Heading.OneLine());
     RectTransform& left = AddBox(pill, "EnemiesLeft", Inside(Anchor::Right, {20.f, 0.f}, {130.f, 70.f}));
     AddIcon(left, "Skull", Inside(Anchor::Left, {0.f, 0.f}, Vec2(56.f)), "fishing/art/icons/skull");
