@@ -13,8 +13,8 @@ namespace {
 
 /// The goblin model is about this tall at scale 1.
 constexpr float Height = 1.4f;
-/// Its face turns from the viking a little towards the viewer.
-constexpr float ModelYaw = 180.f - 30.f;
+/// The model looks along +z, at the viking once `Init` turns the goblin; this turns its face a little to the viewer.
+constexpr float ModelYaw = -30.f;
 
 AnimationClip Walking(float speed) {
     const float step = 0.45f / std::max(speed, 0.4f);
@@ -67,8 +67,8 @@ void AddBow(ArcherEnemy& archer, SceneObject& model) {
 Template<> Arrow() {
     return [](SceneObject& parent) -> SceneObject& {
         SceneObject& arrow = parent.AddChild("Arrow");
-        // The model points along -z; the flight looks along +z.
-        Model::Instantiate("fishing/models/arrow", arrow).SetLocalRotation(Euler({0.f, 180.f, 0.f}));
+        // The model points along +z, where the flight looks.
+        Model::Instantiate("fishing/models/arrow", arrow);
         return arrow;
     };
 }
