@@ -17,12 +17,22 @@ fail() {
     exit 1
 }
 
+# Fails at once, with its exit status, when the game has ended by itself.
+game_alive() {
+    if [ -n "$game" ] && ! kill -0 "$game" 2>/dev/null; then
+        wait "$game" && status=0 || status=$?
+        game=''
+        fail "the game ended with exit code $status while the test waited for $what"
+    fi
+}
+
 # eventually WHAT COMMAND...: tries the command for up to a minute.
 eventually() {
     what=$1
     shift
     for _ in $(seq 600); do
         if "$@"; then return; fi
+        game_alive
         sleep 0.1
     done
     fail "waited in vain for $what"
