@@ -88,7 +88,7 @@ public:
 private:
     std::shared_ptr<EquipableItem> FindTool(std::string_view toolType) const;
     std::shared_ptr<EquipableItem> DefaultItemOf(std::string_view category) const;
-    void ShowTemplate(EquipableItem& item, const EquipableItemConfig& config);
+    void ShowTemplate(const std::shared_ptr<EquipableItem>& item, const EquipableItemConfig& config);
     void ShowBodyItems(const std::shared_ptr<EquipableItem>& item, const EquipableItemConfig& config);
     int EquipmentLayer() const;
     std::string ObjectName() const;

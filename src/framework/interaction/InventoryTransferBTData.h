@@ -43,7 +43,8 @@ public:
         /// Seconds per unit at the transaction's present age.
         float Interval() const;
     };
-    using Transactions = std::vector<TransactionProgress>;
+    /// Shared, so that a transaction stays whole through its own progress even when its interactable leaves meanwhile.
+    using Transactions = std::vector<std::shared_ptr<TransactionProgress>>;
 
     std::vector<Ref<InventoryModule>> interactorIntventories;
     std::vector<Ref<InteractableInventory>> interactableInventories;
@@ -63,6 +64,8 @@ public:
 
     /// Null when the interactable has no entry.
     Transactions* TransactionsOf(const Ref<BaseInteractable>& interactable);
+    /// Advances every transaction that is still listed by the frame's time.
+    void ProgressAll(float deltaTime);
 
 protected:
     /// The kinds of the interactable that `inventory` takes, in the interactable's order.
