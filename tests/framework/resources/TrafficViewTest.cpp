@@ -2,6 +2,7 @@
 #include "engine/physics/WalkableArea.h"
 #include "framework/resources/CollectibleResource.h"
 #include "framework/resources/DestructableObjectVisualizer.h"
+#include "framework/resources/GroundResourceContainer.h"
 #include "framework/resources/ResourceReplenisher.h"
 #include "framework/resources/WorldInventoryConstructionVisualizer.h"
 #include "framework/resources/WorldInventoryScatterVisualizer.h"
@@ -151,6 +152,28 @@ TEST_F(TrafficViewTest, AReplenisherTopsAnEmptiedInventoryUpAfterItsDelayWithinT
     RunSeconds(0.2f);
     EXPECT_EQ(tree.GetAmount(Plank()), 8);
     EXPECT_FALSE(replenisher->IsReplenishing());
+}
+
+TEST_F(TrafficViewTest, AGroundPileOutlivesAdditionsAndGoesWithItsFirstWithdrawal) {
+    InventoryModule& pile = NewInventory();
+    InventoryModule& bag = NewPile();
+    GroundResourceContainer* container = nullptr;
+    InteractionSystem::WithdrawInventory* offer = nullptr;
+    BuildTree([&] {
+        container = &pile.Object().Add<GroundResourceContainer>();
+        offer = &pile.Object().Add<InteractionSystem::WithdrawInventory>();
+        container->inventory = pile;
+        container->withdrawInventory = *offer;
+    });
+    container->SetupFor(Plank());
+    EXPECT_EQ(offer->ResourceList(), (std::vector<const ResourceConfig*>{&Plank()}));
+    ASSERT_TRUE(pile.AddToInventory(Plank(), 3));
+    RunFrames();
+    const Ref<SceneObject> held(pile.Object());
+    ASSERT_TRUE(held);
+    pile.TransferTo(Plank(), bag, 1);
+    RunFrames();
+    EXPECT_FALSE(held);
 }
 
 } // namespace
