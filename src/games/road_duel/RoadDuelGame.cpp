@@ -1,6 +1,7 @@
 #include "games/road_duel/RoadDuelGame.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/prefs/Prefs.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/ScenePaths.h"
@@ -10,6 +11,7 @@ namespace RQ {
 namespace {
 
 void Register() {
+    SoundManager::RegisterTemplate("road_duel/sounds");
     Scenes::Register(ScenePaths::Game, BuildGameScene);
 }
 
