@@ -18,12 +18,14 @@
 #include "games/road_duel/towers/RQTowerPlacementButton.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace RQ {
 namespace {
 
 /// How far a grid's width and height exceed the smallest level's 6 by 12, in the steps that the fits use.
+/// Farther than anything on the board; a tap reaches every tower it meets.
+constexpr float MaxTapDistance = 10000.f;
+
 Vec2 GrowthOf(int gridWidth, int gridHeight) {
     return {(float(gridWidth) - 6.f) * 0.25f, (float(gridHeight) - 12.f) * 0.125f};
 }
@@ -44,6 +46,9 @@ void RQGameManager::OnWake() {
 }
 
 void RQGameManager::OnStart() {
+    // A camera built in the same tree wakes after its scene's first components have asked for it.
+    if (!_mainCamera)
+        _mainCamera = Ref(Camera::Main());
     BuildGrid();
     if (ConveyorManager)
         ConveyorManager->Init();
@@ -67,8 +72,7 @@ void RQGameManager::SelectTappedAttackTower() const {
     if (!_mainCamera)
         return;
     const Ray ray = _mainCamera->ScreenToRay(Input::PointerPosition());
-    const std::optional<RayHit> hit =
-        Physics::Raycast(ray, std::numeric_limits<float>::infinity(), AttackTowerClickLayer);
+    const std::optional<RayHit> hit = Physics::Raycast(ray, MaxTapDistance, AttackTowerClickLayer);
     if (!hit)
         return;
     if (RQAttackTower* tower = hit->Object().GetInParents<RQAttackTower>())
