@@ -53,12 +53,13 @@ FTUEGame& AddTutorial(RectTransform& screen, Button& playButton) {
 
     const OverlayParts fishbone = AddOverlay(
         screen, "CollectFishboneUI", "Every fish you catch gives the viking fishbones to throw", "PLAY ON",
-        [lesson] { lesson->OnCollectFishboneTap(); }, 260.f);
+        [lesson] { lesson->OnCollectFishboneTap(); }, 200.f);
     tutorial.CollectFishboneUI = Ref<SceneObject>(fishbone.Root.Object());
-    RectTransform& counter = AddPill(fishbone.Card, "FakeAmmo", At({0.f, 250.f}, {260.f, 100.f}));
-    AddIcon(counter, "Icon", Inside(Anchor::Left, {10.f, 0.f}, {80.f, 80.f}), "fishing/art/icons/ammo");
-    tutorial.FakeAmmoCount =
-        Ref(AddLabel(counter, "FakeAmmoCount", Inside(Anchor::Right, {20.f, 0.f}, {140.f, 80.f}), "0", Styles::Title));
+    // Over the real counter, which the veil darkens.
+    const CounterParts fake =
+        AddCounter(fishbone.Root, "FakeAmmo", Inside(Anchor::TopLeft, {360.f, 150.f}, {260.f, 80.f}),
+                   "fishing/art/icons/ammo", "0");
+    tutorial.FakeAmmoCount = Ref(fake.Value);
 
     const OverlayParts upgrade = AddOverlay(
         screen, "UpgradeFoodUI", "Spend food on upgrades between waves", "OK", [lesson] { lesson->OnUpgradeFoodTap(); },
