@@ -2,15 +2,19 @@
 
 #include "engine/scene/Scenes.h"
 #include "framework/prefs/Prefs.h"
+#include "framework/resources/ResourceAssets.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/ScenePaths.h"
 #include "games/road_duel/scenes/GameScene.h"
+#include "games/road_duel/scenes/MenuScene.h"
 
 namespace RQ {
 namespace {
 
 void Register() {
+    ResourceAssets::Register();
     Scenes::Register(ScenePaths::Game, BuildGameScene);
+    Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
 }
 
 } // namespace
@@ -22,7 +26,7 @@ GameDefinition Game() {
             .Icon = "road_duel/art/icons/gold",
             .Register = Register,
             .OnProcessStart = Prefs::CheckBuildSignature,
-            .FirstScene = ScenePaths::Game};
+            .FirstScene = ScenePaths::MainMenu};
 }
 
 } // namespace RQ
