@@ -6,6 +6,7 @@
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/ScenePaths.h"
 #include "games/road_duel/scenes/GameScene.h"
+#include "games/road_duel/scenes/GridBuilderScene.h"
 #include "games/road_duel/scenes/MenuScene.h"
 
 namespace RQ {
@@ -15,6 +16,7 @@ void Register() {
     ResourceAssets::Register();
     Scenes::Register(ScenePaths::Game, BuildGameScene);
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
+    Scenes::Register(ScenePaths::GridBuilder, BuildGridBuilderScene);
 }
 
 } // namespace
