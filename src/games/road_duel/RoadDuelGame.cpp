@@ -1,6 +1,8 @@
 #include "games/road_duel/RoadDuelGame.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/feedback/FeedbackTemplates.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/resources/ResourceAssets.h"
 #include "games/road_duel/Namespaces.h"
@@ -14,6 +16,8 @@ namespace {
 
 void Register() {
     ResourceAssets::Register();
+    SoundManager::RegisterTemplate("road_duel/sounds");
+    FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(ScenePaths::Game, BuildGameScene);
     Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
     Scenes::Register(ScenePaths::GridBuilder, BuildGridBuilderScene);
