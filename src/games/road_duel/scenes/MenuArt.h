@@ -8,6 +8,7 @@ namespace RQ::MenuArt {
 
 inline constexpr const char* BattleTab = "road_duel/art/menu/battle";
 inline constexpr const char* SkillsTab = "road_duel/art/menu/skills";
+inline constexpr const char* Backdrop = "road_duel/art/backdrops/menu";
 
 inline Engine::Sprite Portrait(RQTheme theme) {
     return fmt::format("road_duel/art/heroes/portrait-{}", NameOf(theme));

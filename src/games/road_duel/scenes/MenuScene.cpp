@@ -129,6 +129,7 @@ void AddSearch(SceneObject& root, RQMainMenu& menu) {
 void AddMenu(SceneObject& root, GlobalInventory& wallet) {
     RectTransform& canvas = AddScreen(root, "MainCanvas", MenuOrder);
     RQMainMenu& menu = canvas.Add<RQMainMenu>();
+    AddImage(canvas, "Backdrop", Stretched(), MenuArt::Backdrop);
     menu._heroConfigs = RQLevels::LoadHeroes();
     const RQLevelTable levels = Content::Load<RQLevelTable>(RQLevelTable::Path);
     for (const RQLevelPlan& plan : levels.Levels)
