@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/render/Camera.h"
+#include "framework/feedback/FeedbackTemplates.h"
 #include "framework/resources/GlobalInventory.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/menu/RQHeroInfoPanel.h"
@@ -11,6 +12,10 @@
 #include "games/road_duel/menu/RQSearchingOpponentUI.h"
 #include "games/road_duel/menu/RQSkillTreeTable.h"
 #include "games/road_duel/scenes/MenuArt.h"
+#include "games/road_duel/scenes/TutorialTemplates.h"
+#include "games/road_duel/tutorial/RQFTUEMainMenu.h"
+#include "games/road_duel/tutorial/RQFTUEPopup.h"
+#include "games/road_duel/tutorial/RQFTUESkillTree.h"
 #include "widgets/Widgets.h"
 #include "widgets/skilltree/SkillTreeScreen.h"
 
@@ -87,7 +92,8 @@ void AddSkillTreeTab(RectTransform& room, RQMainMenu& menu, GlobalInventory& wal
     tab.SetActive(false);
 }
 
-void AddTabs(RectTransform& canvas, RQMainMenu& menu) {
+/// Gives the skill tree's tab.
+RectTransform& AddTabs(RectTransform& canvas, RQMainMenu& menu) {
     RectTransform& bar = AddTabBar(canvas);
     const TabParts battle =
         AddTab(bar, "BattleTabButton", MenuArt::BattleTab, "BATTLE", Call(menu, &RQMainMenu::OnTabButtonClicked, 0));
@@ -102,6 +108,7 @@ void AddTabs(RectTransform& canvas, RQMainMenu& menu) {
     RectTransform& arrow = AddNotification(skills.Root, "UpgradeArrow");
     arrow.SetActive(false);
     menu._skillTreeUpgradeArrow = arrow;
+    return skills.Root;
 }
 
 void AddSearch(SceneObject& root, RQMainMenu& menu) {
@@ -126,6 +133,47 @@ void AddSearch(SceneObject& root, RQMainMenu& menu) {
     screen.SetActive(false);
 }
 
+constexpr int HandFrames = 2;
+
+std::vector<Sprite> HandSprites() {
+    std::vector<Sprite> sprites;
+    for (int frame = 0; frame < HandFrames; ++frame)
+        sprites.emplace_back(fmt::format("framework/art/hand@frame{}", frame));
+    return sprites;
+}
+
+/// A hand that taps on its parent's centre, hidden until the tutorial shows it.
+Ref<Image> AddPointingHand(SceneObject& parent, const std::string& name) {
+    RectTransform& holder = AddBox(parent, name, At({0.f, 0.f}, Vec2(0.f)));
+    Image& hand = AddIcon(holder, "Hand", At({60.f, -70.f}, {150.f, 170.f}), HandSprites().front());
+    holder.SetActive(false);
+    return hand;
+}
+
+void AddSkillTreeTutorial(RectTransform& canvas, RQMainMenu& menu, RectTransform& skillsTab) {
+    RQFTUESkillTree& tutorial = canvas.AddChild("SkillTreeFTUE").Add<RQFTUESkillTree>();
+    tutorial.SkillTreeManager = menu._skillTree;
+    tutorial.HandSprites = HandSprites();
+    tutorial.PerkButtonHand = AddPointingHand(skillsTab, "PerkButtonUI");
+    tutorial.PerkButtonUI = tutorial.PerkButtonHand->Object().Parent();
+    tutorial.UpgradeButtonHand = AddPointingHand(menu._skillTree->UpgradeButton().Object(), "UpgradeButtonUI");
+    tutorial.UpgradeButtonUI = tutorial.UpgradeButtonHand->Object().Parent();
+    Image& blocker = AddImage(*menu._tabs.front(), "LevelTabClickBlocker", Stretched(), {}, Colors::Clear);
+    blocker.SetTakesPresses(true);
+    blocker.Object().SetActive(false);
+    tutorial.LevelTabClickBlocker = blocker.Object();
+}
+
+void AddMenuTutorial(RectTransform& canvas, RQMainMenu& menu) {
+    RQFTUEMainMenu& tutorial = canvas.AddChild("MainMenuFTUE").Add<RQFTUEMainMenu>();
+    tutorial._popupTemplate = FTUEPopupTemplate();
+    tutorial._handTemplate = FeedbackTemplates::TutorialHand();
+    tutorial._mainCanvas = canvas;
+    tutorial._playButton = menu._playButton;
+    tutorial._searchingOpponentUI = menu._searchingUI;
+    tutorial._tutorialLevel = menu._tutorialLevel;
+}
+
 void AddMenu(SceneObject& root, GlobalInventory& wallet) {
     RectTransform& canvas = AddScreen(root, "MainCanvas", MenuOrder);
     RQMainMenu& menu = canvas.Add<RQMainMenu>();
@@ -138,8 +186,10 @@ void AddMenu(SceneObject& root, GlobalInventory& wallet) {
     RectTransform& room = AddBox(canvas, "Tabs", Stretched(0.f, 0.f, 0.f, TabBarHeight));
     AddBattleTab(room, menu);
     AddSkillTreeTab(room, menu, wallet);
-    AddTabs(canvas, menu);
+    RectTransform& skillsTab = AddTabs(canvas, menu);
     AddSearch(root, menu);
+    AddMenuTutorial(canvas, menu);
+    AddSkillTreeTutorial(canvas, menu, skillsTab);
 }
 
 } // namespace
