@@ -59,7 +59,7 @@ inline constexpr const char* GridFolder = "road_duel/GridJSONs";
 /// Where the match tutorial has the player put an attack, a slow and a gold tower: column x, row z.
 inline constexpr Vec2i TutorialAttackSlot{4, 7};
 inline constexpr Vec2i TutorialSlowSlot{4, 3};
-inline constexpr Vec2i TutorialGoldSlot{2, 13};
+inline constexpr Vec2i TutorialGoldSlot{2, 11};
 
 /// Every hero, fresh from its file, in `HeroThemes` order.
 std::vector<std::shared_ptr<RQHeroConfig>> LoadHeroes();

@@ -218,6 +218,7 @@ void BuildGameScene(SceneObject& root) {
     AddHealthBar(canvas, match);
     AddPreMatch(root, match);
     AddEndPanel(match);
+    AddMatchTutorial(root, match, placement);
 }
 
 } // namespace RQ

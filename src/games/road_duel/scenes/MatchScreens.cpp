@@ -1,17 +1,21 @@
 #include "games/road_duel/scenes/MatchScreens.h"
 
 #include "engine/assets/Content.h"
+#include "framework/feedback/FeedbackTemplates.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/gold/RQGoldManager.h"
 #include "games/road_duel/match/RQGameManager.h"
 #include "games/road_duel/menu/RQLevels.h"
 #include "games/road_duel/opponent/RQEnemyAIController.h"
 #include "games/road_duel/scenes/MenuArt.h"
+#include "games/road_duel/scenes/TutorialTemplates.h"
 #include "games/road_duel/screens/RQEndUI.h"
 #include "games/road_duel/screens/RQPreMatchBanner.h"
 #include "games/road_duel/screens/RQPreMatchManager.h"
 #include "games/road_duel/screens/RQTopBar.h"
+#include "games/road_duel/towers/RQTowerPlacementButton.h"
 #include "games/road_duel/towers/RQTowerPlacementManager.h"
+#include "games/road_duel/tutorial/RQFTUEGame.h"
 #include "widgets/Widgets.h"
 
 namespace RQ {
@@ -135,6 +139,31 @@ RQEndUI& BuildEndPanel(SceneObject& parent) {
 
 void AddEndPanel(RQGameManager& match) {
     match._endUITemplate = BuildEndPanel;
+}
+
+void AddMatchTutorial(SceneObject& root, RQGameManager& match, RQTowerPlacementManager& placement) {
+    RQFTUEGame& tutorial = root.AddChild("FTUEGame").Add<RQFTUEGame>();
+    tutorial._popupTemplate = FTUEPopupTemplate();
+    tutorial._handTemplate = FeedbackTemplates::TutorialHand();
+    tutorial._arrowTemplate = FTUEArrowTemplate();
+    tutorial._mainCanvas = match.MainCanvas;
+    // The tutorial's own board has room for its slots on every screen.
+    tutorial.AttackTowerCoord = RQLevels::TutorialAttackSlot;
+    tutorial.SlowTowerCoord = RQLevels::TutorialSlowSlot;
+    tutorial.GoldTowerCoord = RQLevels::TutorialGoldSlot;
+    for (const Ref<RQTowerPlacementButton>& button : match.TowerPlacementButtons) {
+        Ref<RQTowerPlacementButton>& slot = button->TowerType == RQTowerType::Attack ? tutorial._attackTowerButton
+                                            : button->TowerType == RQTowerType::Gold ? tutorial._goldTowerButton
+                                                                                     : tutorial._slowTowerButton;
+        slot = button;
+    }
+    if (match.TopBar) {
+        tutorial._topBar = Ref<Transform>(&match.TopBar->Object());
+        tutorial._playerHealthText = Ref<Transform>(&match.TopBar->_playerHealthText->Object());
+    }
+    tutorial._enemyAIController = match.EnemyAIController;
+    tutorial._collectibleManager = match.CollectibleManager;
+    placement._ftueGame = tutorial;
 }
 
 } // namespace RQ

@@ -15,6 +15,8 @@ void AddOpponent(Engine::SceneObject& root, RQGameManager& match, RQGoldManager&
 void AddHealthBar(Engine::RectTransform& canvas, RQGameManager& match);
 /// The versus banners, over everything at the start.
 void AddPreMatch(Engine::SceneObject& root, RQGameManager& match);
+/// The first match's lessons, after everything else of the match is built.
+void AddMatchTutorial(Engine::SceneObject& root, RQGameManager& match, RQTowerPlacementManager& placement);
 /// The end panel's template, made on the match's canvas when a hero dies.
 void AddEndPanel(RQGameManager& match);
 
