@@ -73,8 +73,10 @@ protected:
             object.Add<Body3D>();
             SceneObject& hand = object.AddChild("Hand", Vec3(0.3f, 1.f, 0.f));
             fighter.animator = &object.Add<Animator>();
-            for (const char* state : {"Idle", "Attack", "GetHit"})
+            for (const char* state : {"Idle", "GetHit"})
                 fighter.animator->AddState(AnimationClip(state, 1.f));
+            // The swing that harvests too: the gather moment is heard only while a harvest listens.
+            fighter.animator->AddState(AnimationClip("Attack", 1.f).EventAt(0.5f, "OnResourceGatherMoment"));
             fighter.animator->AddState(AnimationClip("Die", 1.f).EventAt(0.9f, "DeadAnimationCompleted"));
             fighter.items = &object.Add<ItemInventoryModule>();
             fighter.items->data.EquipableItemInventory = std::move(owned);
