@@ -40,6 +40,8 @@ constexpr Check AllChecks[] = {
     {"models", Model::CheckAll},
     {"sounds", EverySoundIsClean},
     {"sounds in code", [] { return SoundsInCodeExist(GameSources()); }},
+    {"fishing sounds in code",
+     [] { return FishingSoundsInCodeExist(RequireContentFolder().parent_path() / "src/games/fishing"); }},
     {"road duel levels",
      [] { return RQ::CheckGridFolder(RequireContentFolder() / "road_duel/GridJSONs", "content/road_duel/GridJSONs"); }},
 };

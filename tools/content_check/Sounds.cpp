@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "games/kitbag/config/QXPlaceableName.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -16,7 +18,7 @@ namespace {
 
 constexpr const char* Folder = "kitbag/sounds";
 /// The sounds of the shared screens, which each game that shows them plays from its own folder or this one.
-constexpr std::array CleanFolders{Folder, "widgets/sounds"};
+constexpr std::array CleanFolders{Folder, "widgets/sounds", "fishing/sounds", "road_duel/sounds"};
 
 void CollectPlayedNames(const std::filesystem::path& source, std::set<std::string>& names) {
     static const std::regex played(R"re((?:PlayClip\(|PlayVaried\(|\.Sound = )"(\w+)")re");
@@ -29,8 +31,8 @@ void CollectPlayedNames(const std::filesystem::path& source, std::set<std::strin
 
 std::set<std::string> PlayedNames(const std::filesystem::path& sources) {
     std::set<std::string> names;
-    for (const Kitbag::QXPlaceableName weapon : Kitbag::NamesWhere(Kitbag::IsWeaponName))
-        names.insert(NameOf(weapon) + "Hit");
+    if (!std::filesystem::exists(sources))
+        return names;
     for (const auto& file : std::filesystem::recursive_directory_iterator(sources))
         if (file.is_regular_file())
             CollectPlayedNames(file, names);
@@ -56,10 +58,22 @@ int EverySoundIsClean() {
 
 int SoundsInCodeExist(const std::filesystem::path& sources) {
     const std::vector<AudioClip> clips = AudioClip::AllIn(Folder);
-    const std::set<std::string> names = PlayedNames(sources);
+    std::set<std::string> names = PlayedNames(sources);
+    for (const Kitbag::QXPlaceableName weapon : Kitbag::NamesWhere(Kitbag::IsWeaponName))
+        names.insert(NameOf(weapon) + "Hit");
     for (const std::string& name : names)
         if (std::ranges::count(clips, name, &AudioClip::Name) == 0)
             Log::Error("content/{}: no recipe for the sound \"{}\"", Folder, name);
+    return int(names.size());
+}
+
+int FishingSoundsInCodeExist(const std::filesystem::path& sources) {
+    std::vector<AudioClip> clips = AudioClip::AllIn("fishing/sounds");
+    std::ranges::move(AudioClip::AllIn("widgets/sounds"), std::back_inserter(clips));
+    const std::set<std::string> names = PlayedNames(sources);
+    for (const std::string& name : names)
+        if (std::ranges::count(clips, name, &AudioClip::Name) == 0)
+            Log::Error("content/fishing/sounds: no recipe for the sound \"{}\"", name);
     return int(names.size());
 }
 
