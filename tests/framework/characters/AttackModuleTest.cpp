@@ -185,3 +185,27 @@ TEST_F(AttackModuleTest, AnItemEquippedInTheInventoryReplacesTheDefaultAtStart) 
 
 } // namespace
 } // namespace Drune
+
+namespace Drune {
+namespace {
+
+TEST_F(ItemTest, AMisbuiltFighterSaysWhatIsMissing) {
+    AddCharacter("Misbuilt", Vec3(0.f), [](SceneObject& object) {
+        auto& equipment = object.Add<EquipmentModule>();
+        equipment.data.EquipedItemSlots = {{"Armour", nullptr}};
+        equipment.data.Tools = {Item("Sword")};
+        auto& attack = object.Add<AttackModule>();
+        attack.data.Damage = LevelStat({{1, 30.0}});
+        attack.data.Range = LevelStat({}, "2");
+        attack.data.Reload = LevelStat({{0, 1.0}});
+        attack.data.CritChance = LevelStat({{0, 0.0}});
+    });
+    EXPECT_TRUE(TakeError("Misbuilt has equipment but no ItemInventoryModule"));
+    EXPECT_TRUE(TakeError("Misbuilt: the tool Sword must be of the category \"Weapon\" with \"ToolType\""));
+    EXPECT_TRUE(TakeError("Misbuilt attacks but has no \"Weapon\" slot"));
+    EXPECT_TRUE(TakeError("Misbuilt: Damage has neither a value for level 0 nor a formula"));
+    EXPECT_FALSE(TakeError("Range has neither"));
+}
+
+} // namespace
+} // namespace Drune
