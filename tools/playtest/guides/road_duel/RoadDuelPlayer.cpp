@@ -2,6 +2,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
@@ -32,7 +33,7 @@ using namespace RQ;
 namespace {
 
 constexpr double GlanceSeconds = 0.25;
-/// No sensible match lasts this long in game time.
+/// No sensible match lasts this long, lessons included.
 constexpr double LongestMatchSeconds = 900.0;
 /// What the player buys, over and over: a tower against the enemy's items comes first, since the opponent's first
 /// items arrive soon, then income, then more fire and a brake on the enemy's road.
@@ -56,12 +57,10 @@ bool IsShown(const Ref<SceneObject>& object) {
     return object && object->IsActive();
 }
 
-/// The page of a lesson that waits for a tap anywhere, if one is open.
-RQFTUEPopup* OpenPage() {
-    for (RQFTUEPopup* popup : Scenes::FindAll<RQFTUEPopup>())
-        if (popup->Background && popup->Background->Object().IsActive())
-            return popup;
-    return nullptr;
+/// Whether a lesson's page is open. Most wait for a tap anywhere; those that ask for a tower or a power-up leave the
+/// board open to touch.
+bool IsPageOpen() {
+    return !Scenes::FindAll<RQFTUEPopup>().empty();
 }
 
 RQTowerPlacementButton* ButtonOf(RQTowerType type) {
@@ -111,16 +110,16 @@ void RoadDuelPlayer::PlayMatch(int match) {
     _hands.KeepTrying("see the board", [] { return Match() && Match()->CurrentGrid; });
     const Ref<RQGameManager> game = Match();
     const int level = Store::GetInt(RQMainMenu::LevelIDKey);
-    const double start = Scenes::SecondsSinceLoad();
+    const double start = Time::PreciseNow();
     _bought = 0;
     while (Step())
-        if (Scenes::SecondsSinceLoad() - start > LongestMatchSeconds)
-            Fail("a road duel stalls after {:.0f} seconds", Scenes::SecondsSinceLoad() - start);
+        if (Time::PreciseNow() - start > LongestMatchSeconds)
+            Fail("a road duel stalls after {:.0f} seconds", Time::PreciseNow() - start);
     const bool won = game->HeroManager->EnemyHero->Health() <= 0.f;
     const std::string line =
         fmt::format("match {} level {} {} health {:.0f}/{:.0f} seconds {:.0f}", match, level, won ? "won" : "lost",
                     std::max(game->HeroManager->PlayerHero->Health(), 0.f),
-                    std::max(game->HeroManager->EnemyHero->Health(), 0.f), Scenes::SecondsSinceLoad() - start);
+                    std::max(game->HeroManager->EnemyHero->Health(), 0.f), Time::PreciseNow() - start);
     fmt::print("{}\n", line);
     std::fflush(stdout);
     Log::Info("autoplay: {}", line);
@@ -150,13 +149,13 @@ bool RoadDuelPlayer::MakeSensibleMoves() {
     return FollowLesson() || TakePowerUp() || BuyTower();
 }
 
-/// A page that waits for a tap takes one anywhere; a lesson that asks for a tower gets it on its slot.
+/// A lesson that asks for a tower gets it on its slot; any other page takes a tap on the board's middle.
 bool RoadDuelPlayer::FollowLesson() {
-    if (OpenPage()) {
+    if (RQFTUEGame::Completed() || !IsPageOpen())
+        return false;
+    if (!PlaceLessonTower() && !TakePowerUp())
         _hands.TapAt(ScreenPoint(0.5f, 0.55f));
-        return true;
-    }
-    return !RQFTUEGame::Completed() && PlaceLessonTower();
+    return true;
 }
 
 bool RoadDuelPlayer::PlaceLessonTower() {
@@ -224,12 +223,13 @@ bool RoadDuelPlayer::FollowMenuLessons() {
     RQMainMenu* menu = Menu();
     if (!menu)
         return false;
-    if (OpenPage()) {
+    // The welcome's last page stays open under the copy of the play button that it points at.
+    if (_hands.TapButton("MainCanvas/PlayButton"))
+        return true;
+    if (IsPageOpen()) {
         _hands.TapAt(ScreenPoint(0.5f, 0.7f));
         return true;
     }
-    if (_hands.TapButton("MainCanvas/PlayButton"))
-        return true;
     const RQFTUESkillTree* lesson = Scenes::Find<RQFTUESkillTree>();
     if (!lesson)
         return false;
