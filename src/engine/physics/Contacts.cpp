@@ -71,12 +71,13 @@ std::vector<std::uint32_t> sweepOrder;
 
 void Measure(Entry& entry) {
     const Volume now = entry.Collider->WorldVolume();
-    entry.Travel = entry.IsMeasured ? now.Center() - entry.Now.Center() : Vec3(0.f);
+    const Vec3 center = now.Center(), reach = now.Reach();
+    entry.Travel = entry.IsMeasured ? center - entry.Now.Center() : Vec3(0.f);
     if (SqrLength(entry.Travel) > LongestSweep * LongestSweep)
         entry.Travel = Vec3(0.f);
     entry.Now = now;
-    entry.Min = glm::min(now.BoundsMin(), now.BoundsMin() - entry.Travel);
-    entry.Max = glm::max(now.BoundsMax(), now.BoundsMax() - entry.Travel);
+    entry.Min = glm::min(center - reach, center - reach - entry.Travel);
+    entry.Max = glm::max(center + reach, center + reach - entry.Travel);
     entry.Layer = entry.Collider->Object().Layer();
     entry.IsTrigger = entry.Collider->IsTrigger;
     entry.IsMeasured = true;
@@ -98,21 +99,26 @@ bool Agree(const Entry& first, const Entry& second) {
                 ->IgnoresContacts(*static_cast<const Collider*>(second.Collider));
 }
 
+/// Tested as a whole rather than term by term: which of the paths that the sweep passes meet is hard to foresee, and a
+/// branch that guesses wrong costs more than the comparisons.
 bool BoundsMeet(const Path& first, const Path& second) {
-    return (first.IsTrigger || second.IsTrigger) && first.IsFlat == second.IsFlat && first.Min.y <= second.Max.y &&
-           second.Min.y <= first.Max.y &&
-           (first.IsFlat || (first.Min.z <= second.Max.z && second.Min.z <= first.Max.z));
+    return bool(int(first.IsTrigger | second.IsTrigger) & int(first.IsFlat == second.IsFlat) &
+                int(first.Min.y <= second.Max.y) & int(second.Min.y <= first.Max.y) &
+                int(first.IsFlat | ((first.Min.z <= second.Max.z) & (second.Min.z <= first.Max.z))));
 }
 
 bool TouchedBefore(const Pair& pair) {
     return std::binary_search(pairs.begin(), pairs.end(), pair);
 }
 
-/// Tries points along the way that the two moved relative to each other, spaced so that neither passes the other.
-bool MetOnTheWay(const Entry& first, const Entry& second) {
+/// Tries points along the way that the two moved relative to each other, spaced so that neither passes the other. A
+/// pair that touched in the last step has parted since, and did not pass through each other.
+bool MetOnTheWay(const Entry& first, const Entry& second, const Pair& pair) {
     const Vec3 travel = first.Travel - second.Travel;
     const float spacing = std::max(first.Now.HalfWidth() + second.Now.HalfWidth(), LeastSpacing);
     const int samples = std::min(CeilToInt(glm::length(travel) / spacing), MostSamples);
+    if (samples < 2 || TouchedBefore(pair))
+        return false;
     for (int sample = 1; sample < samples; ++sample)
         if (first.Now.Moved(travel * (float(sample) / float(samples) - 1.f)).Touches(second.Now))
             return true;
@@ -125,7 +131,7 @@ void Consider(const Entry& first, const Entry& second) {
     const bool inOrder = first.Serial < second.Serial;
     const Pair pair{std::min(first.Serial, second.Serial), std::max(first.Serial, second.Serial),
                     (inOrder ? first : second).Collider, (inOrder ? second : first).Collider};
-    if (first.Now.Touches(second.Now) || (!TouchedBefore(pair) && MetOnTheWay(first, second)))
+    if (first.Now.Touches(second.Now) || MetOnTheWay(first, second, pair))
         touching.push_back(pair);
 }
 
@@ -151,8 +157,9 @@ void FindTouching() {
         paths.push_back({entry.Min, entry.Max, i, entry.IsTrigger, entry.Now.IsFlat});
     }
     SortByStart();
-    for (auto first = paths.begin(); first != paths.end(); ++first)
-        for (auto second = first + 1; second != paths.end() && second->Min.x <= first->Max.x; ++second)
+    const auto end = paths.end();
+    for (auto first = paths.begin(); first != end; ++first)
+        for (auto second = first + 1; second != end && second->Min.x <= first->Max.x; ++second)
             if (BoundsMeet(*first, *second))
                 Consider(entries[first->Entry], entries[second->Entry]);
     std::sort(touching.begin(), touching.end());
