@@ -5,7 +5,9 @@
 #include "engine/physics/World2D.h"
 #include "engine/scene/Lifecycle.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 
 namespace Engine {
@@ -35,6 +37,8 @@ struct Entry {
     /// Found again whenever the object's components change.
     std::vector<Handler> Handlers;
     std::size_t ComponentCount = std::numeric_limits<std::size_t>::max();
+    /// Where its pairs of the last step begin among `pairs`, of those in which it comes first, and how many there are.
+    std::uint32_t FirstPair = 0, PairsAsFirst = 0;
 };
 
 struct Pair {
@@ -63,8 +67,11 @@ std::vector<Entry> entries;
 /// Those that touched at the end of the last step, in order.
 std::vector<Pair> pairs;
 // Kept from step to step, so that a steady scene allocates nothing.
-std::vector<Pair> touching;
+/// Whether each of `pairs` touches still.
+std::vector<std::uint8_t> kept;
+/// The enters as the sweep finds them, until they are put in order.
 std::array<std::vector<Pair>, 3> reports;
+std::vector<Pair> touching;
 std::vector<Path> paths;
 /// Entries by where their paths started in the last step; a new one comes last.
 std::vector<std::uint32_t> sweepOrder;
@@ -107,18 +114,21 @@ bool BoundsMeet(const Path& first, const Path& second) {
                 int(first.IsFlat | ((first.Min.z <= second.Max.z) & (second.Min.z <= first.Max.z))));
 }
 
-bool TouchedBefore(const Pair& pair) {
-    return std::binary_search(pairs.begin(), pairs.end(), pair);
+constexpr std::size_t NotBefore = std::numeric_limits<std::size_t>::max();
+
+/// Where a pair is among those of the last step, found among the few of its first entry.
+std::size_t PlaceBefore(const Entry& first, std::uint64_t second) {
+    for (std::size_t i = first.FirstPair; i < first.FirstPair + first.PairsAsFirst; ++i)
+        if (pairs[i].Second == second)
+            return i;
+    return NotBefore;
 }
 
-/// Tries points along the way that the two moved relative to each other, spaced so that neither passes the other. A
-/// pair that touched in the last step has parted since, and did not pass through each other.
-bool MetOnTheWay(const Entry& first, const Entry& second, const Pair& pair) {
+/// Tries points along the way that the two moved relative to each other, spaced so that neither passes the other.
+bool MetOnTheWay(const Entry& first, const Entry& second) {
     const Vec3 travel = first.Travel - second.Travel;
     const float spacing = std::max(first.Now.HalfWidth() + second.Now.HalfWidth(), LeastSpacing);
     const int samples = std::min(CeilToInt(glm::length(travel) / spacing), MostSamples);
-    if (samples < 2 || TouchedBefore(pair))
-        return false;
     for (int sample = 1; sample < samples; ++sample)
         if (first.Now.Moved(travel * (float(sample) / float(samples) - 1.f)).Touches(second.Now))
             return true;
@@ -131,8 +141,14 @@ void Consider(const Entry& first, const Entry& second) {
     const bool inOrder = first.Serial < second.Serial;
     const Pair pair{std::min(first.Serial, second.Serial), std::max(first.Serial, second.Serial),
                     (inOrder ? first : second).Collider, (inOrder ? second : first).Collider};
-    if (first.Now.Touches(second.Now) || MetOnTheWay(first, second, pair))
-        touching.push_back(pair);
+    // A pair that touched in the last step and has parted since did not pass through each other on the way.
+    const std::size_t before = PlaceBefore(inOrder ? first : second, pair.Second);
+    if (!first.Now.Touches(second.Now) && (before != NotBefore || !MetOnTheWay(first, second)))
+        return;
+    if (before != NotBefore)
+        kept[before] = true;
+    else
+        reports[Report::Enter].push_back(pair);
 }
 
 /// Paths move little from step to step, so the last step's order is nearly right.
@@ -150,7 +166,8 @@ void SortByStart() {
 
 /// Sweeps along x, after the starts of their paths.
 void FindTouching() {
-    touching.clear();
+    kept.assign(pairs.size(), false);
+    reports[Report::Enter].clear();
     paths.clear();
     for (const std::uint32_t i : sweepOrder) {
         const Entry& entry = entries[i];
@@ -162,22 +179,18 @@ void FindTouching() {
         for (auto second = first + 1; second != end && second->Min.x <= first->Max.x; ++second)
             if (BoundsMeet(*first, *second))
                 Consider(entries[first->Entry], entries[second->Entry]);
-    std::sort(touching.begin(), touching.end());
 }
 
-/// Exits, then enters, then stays, each in the order of the pairs.
+/// Exits, then enters, then stays, each in the order of the pairs; and those that touch now, in order.
 void Compare() {
-    for (auto& kind : reports)
-        kind.clear();
-    auto before = pairs.begin(), now = touching.begin();
-    while (before != pairs.end() || now != touching.end()) {
-        if (now == touching.end() || (before != pairs.end() && *before < *now))
-            reports[Report::Exit].push_back(*before++);
-        else if (before == pairs.end() || *now < *before)
-            reports[Report::Enter].push_back(*now++);
-        else
-            reports[Report::Stay].push_back(*now++), ++before;
-    }
+    auto& [exits, enters, stays] = reports;
+    exits.clear();
+    stays.clear();
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        (kept[i] ? stays : exits).push_back(pairs[i]);
+    std::sort(enters.begin(), enters.end());
+    touching.clear();
+    std::merge(stays.begin(), stays.end(), enters.begin(), enters.end(), std::back_inserter(touching));
 }
 
 void RefreshHandlers(Entry& entry) {
@@ -245,6 +258,7 @@ void Contacts::Step() {
     }
     for (Entry& entry : entries)
         Measure(entry);
+    IndexPairs();
     FindTouching();
     Compare();
     std::swap(pairs, touching);
@@ -253,6 +267,17 @@ void Contacts::Step() {
             Raise(kind, *pair.FirstCollider, pair.First, *pair.SecondCollider, pair.Second);
             Raise(kind, *pair.SecondCollider, pair.Second, *pair.FirstCollider, pair.First);
         }
+}
+
+/// The pairs of each collider come one after another, since they are in order.
+void Contacts::IndexPairs() {
+    for (Entry& entry : entries)
+        entry.PairsAsFirst = 0;
+    for (std::uint32_t i = 0; i < pairs.size(); ++i) {
+        Entry& entry = entries[pairs[i].FirstCollider->_contactIndex];
+        if (entry.PairsAsFirst++ == 0)
+            entry.FirstPair = i;
+    }
 }
 
 /// Whether both colliders still run as they did when the pair was found, and neither is about to go.
