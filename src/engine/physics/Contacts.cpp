@@ -34,9 +34,9 @@ struct Entry {
     int Layer = 0;
     bool IsTrigger = false;
     bool IsMeasured = false;
-    /// Found again whenever the object's components change.
+    /// Found again whenever the components of any object change.
     std::vector<Handler> Handlers;
-    std::size_t ComponentCount = std::numeric_limits<std::size_t>::max();
+    std::uint64_t HandlersRevision = std::numeric_limits<std::uint64_t>::max();
     /// Where its pairs of the last step begin among `pairs`, of those in which it comes first, and how many there are.
     std::uint32_t FirstPair = 0, PairsAsFirst = 0;
 };
@@ -194,12 +194,11 @@ void Compare() {
 }
 
 void RefreshHandlers(Entry& entry) {
-    const SceneObject& object = entry.Collider->Object();
-    if (entry.ComponentCount == object.Components().size())
+    if (entry.HandlersRevision == SceneObject::ComponentRevision())
         return;
-    entry.ComponentCount = object.Components().size();
+    entry.HandlersRevision = SceneObject::ComponentRevision();
     entry.Handlers.clear();
-    for (const auto& component : object.Components())
+    for (const auto& component : entry.Collider->Object().Components())
         if (auto* callbacks = dynamic_cast<TriggerHandler*>(component.get()))
             entry.Handlers.push_back({component.get(), callbacks});
 }

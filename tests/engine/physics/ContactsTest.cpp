@@ -142,6 +142,29 @@ TEST_F(ContactsTest, ACollidersThatIsSwitchedOffOrDestroyedDuringTheStepRaisesNo
     EXPECT_EQ(Steps(), Log{"stay Third"});
 }
 
+/// Puts a fresh recorder in place of the object's first, during a frame.
+struct RecorderSwap : Component {
+    void OnFrame() override {
+        if (Done)
+            return;
+        Done = true;
+        Recorder& old = *Object().Get<Recorder>();
+        DestroyComponent(old);
+        Object().Add<Recorder>(old.Log, true);
+    }
+
+    bool Done = false;
+};
+
+TEST_F(ContactsTest, AHandlerThatTakesTheOldOnesPlaceInAFrameHearsTheContacts) {
+    SphereCollider& trigger = AddTrigger<SphereCollider>("Trigger", Vec3(0.f), 1.f);
+    Add<SphereCollider>("Ball", Vec3(0.f), 0.5f);
+    EXPECT_EQ(Steps(), Log{"enter Ball"});
+    trigger.Object().Add<RecorderSwap>();
+    EXPECT_EQ(Steps(), Log{"stay Ball"}) << "the old one goes at the end of the frame";
+    EXPECT_EQ(Steps(), Log{"Trigger stay Ball"});
+}
+
 TEST_F(ContactsTest, ComeInAFixedOrderExitsThenEntersThenStays) {
     AddTrigger<CircleCollider2D>("A", Vec3(0.f), 1.f);
     AddTrigger<CircleCollider2D>("B", Right * 10.f, 1.f);
