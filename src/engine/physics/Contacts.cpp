@@ -154,11 +154,10 @@ void Consider(const Entry& first, const Entry& second) {
 /// Paths move little from step to step, so the last step's order is nearly right.
 void SortByStart() {
     for (auto path = paths.begin(); path != paths.end(); ++path) {
-        const Path moving = *path;
         auto place = path;
-        for (; place != paths.begin() && (place - 1)->Min.x > moving.Min.x; --place)
-            *place = *(place - 1);
-        *place = moving;
+        while (place != paths.begin() && (place - 1)->Min.x > path->Min.x)
+            --place;
+        std::rotate(place, path, path + 1);
     }
     for (std::size_t i = 0; i < paths.size(); ++i)
         sweepOrder[i] = paths[i].Entry;
@@ -168,10 +167,16 @@ void SortByStart() {
 void FindTouching() {
     kept.assign(pairs.size(), false);
     reports[Report::Enter].clear();
-    paths.clear();
-    for (const std::uint32_t i : sweepOrder) {
-        const Entry& entry = entries[i];
-        paths.push_back({entry.Min, entry.Max, i, entry.IsTrigger, entry.Now.IsFlat});
+    paths.resize(sweepOrder.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        // Field by field, since a whole path put together first would be read back before it is written out.
+        const Entry& entry = entries[sweepOrder[i]];
+        Path& path = paths[i];
+        path.Min = entry.Min;
+        path.Max = entry.Max;
+        path.Entry = sweepOrder[i];
+        path.IsTrigger = entry.IsTrigger;
+        path.IsFlat = entry.Now.IsFlat;
     }
     SortByStart();
     const auto end = paths.end();
