@@ -284,20 +284,14 @@ void Contacts::IndexPairs() {
     }
 }
 
-/// Whether both colliders still run as they did when the pair was found, and neither is about to go.
-bool Contacts::AreLive(const ColliderBase& own, std::uint64_t ownSerial, const ColliderBase& other,
-                       std::uint64_t otherSerial) {
-    return own._contactSerial == ownSerial && other._contactSerial == otherSerial && !Lifecycle::IsDoomed(own) &&
-           !Lifecycle::IsDoomed(other);
-}
-
-/// Goes by index, since a handler may switch colliders on and off.
+/// Goes by index, since a handler may switch colliders on and off. Goes on while both colliders still run as they did
+/// when the pair was found, and neither is about to go; that last is asked only when there is a handler to call.
 void Contacts::Raise(int kind, ColliderBase& own, std::uint64_t ownSerial, ColliderBase& other,
                      std::uint64_t otherSerial) {
-    for (std::size_t i = 0; AreLive(own, ownSerial, other, otherSerial); ++i) {
+    for (std::size_t i = 0; own._contactSerial == ownSerial && other._contactSerial == otherSerial; ++i) {
         Entry& entry = entries[own._contactIndex];
         RefreshHandlers(entry);
-        if (i >= entry.Handlers.size())
+        if (i >= entry.Handlers.size() || Lifecycle::IsDoomed(own) || Lifecycle::IsDoomed(other))
             return;
         const Handler handler = entry.Handlers[i];
         if (handler.Owner && handler.Owner->IsRunning())

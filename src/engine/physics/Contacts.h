@@ -23,8 +23,6 @@ private:
     static void Add(ColliderBase& collider);
     static void Remove(ColliderBase& collider);
     static void IndexPairs();
-    static bool AreLive(const ColliderBase& own, std::uint64_t ownSerial, const ColliderBase& other,
-                        std::uint64_t otherSerial);
     static void Raise(int kind, ColliderBase& own, std::uint64_t ownSerial, ColliderBase& other,
                       std::uint64_t otherSerial);
 };
