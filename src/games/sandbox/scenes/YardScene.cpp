@@ -168,6 +168,7 @@ void AddHero(SceneObject& root, YardParts& parts) {
         parts.Interactor->AuthorizationTokens = {parts.Pass};
         AddHeroInventories(object);
     });
+    hero.Root.SetRotation(Quat(glm::radians(Vec3(0.f, 180.f, 0.f))));
     hero.Root.Add<Drune::EquipableItemPicker>().pickTo = hero.Items;
     parts.HeroHealth = &hero.Health;
 
