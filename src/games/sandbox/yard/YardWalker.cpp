@@ -34,8 +34,11 @@ void YardWalker::Attack(Drune::HealthModule& foe) {
     Log::Info("[Yard] attacking {}", foe.Object().Name());
 }
 
+/// An agent keeps its path once it has arrived.
 bool YardWalker::Resting() const {
-    return _agent && glm::length(_agent->Velocity()) < 0.01f && !_agent->HasPath();
+    if (!_agent || glm::length(_agent->Velocity()) >= 0.01f)
+        return false;
+    return !_agent->HasPath() || glm::distance(_agent->Object().Position(), _agent->Destination()) < 0.05f;
 }
 
 void YardWalker::TurnOnArrival() {
