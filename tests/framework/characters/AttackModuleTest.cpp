@@ -35,9 +35,11 @@ TEST_F(AttackModuleTest, ThirtyDamageLeavesFiftyHealthAtTwentyThenKills) {
     EXPECT_EQ(targetDeaths, 1);
     EXPECT_FALSE(_hero.attack->data.CurrentTarget);
     EXPECT_EQ(moments, (std::vector{AttackType::Melee, AttackType::Melee}));
-
-    RunSeconds(1.05f);
+    _hero.attack->ResetReload();
     EXPECT_FALSE(_hero.attack->TryAttack(_foe.health)) << "the dead";
+
+    RunSeconds(1.f);
+    EXPECT_EQ(Scenes::Root().Find("Foe"), nullptr) << "gone at the end of its death";
 }
 
 TEST_F(AttackModuleTest, ATargetExactlyAtTheRangeCanBeAttacked) {
@@ -117,13 +119,13 @@ TEST_F(AttackModuleTest, BulletsSpareTheirTeamAndPassTheDead) {
         {"a bullet at an obstacle", 0, Vec3(-5.f, 0.f, 5.f), 20.f, true},
     };
     for (const Case& c : cases) {
-        Bullet& bullet = AddArrow(NewObject(c.name));
-        bullet._obstacleMask = LayerSet{3};
-        bullet._bulletSpeed = 0.f;
-        bullet.Object().SetPosition(c.at);
-        bullet.Setup(c.team, c.at + Vec3(1.f, 0.f, 0.f), 30.f, false, {}, false);
+        const Ref<Bullet> bullet = AddArrow(NewObject(c.name));
+        bullet->_obstacleMask = LayerSet{3};
+        bullet->_bulletSpeed = 0.f;
+        bullet->Object().SetPosition(c.at);
+        bullet->Setup(c.team, c.at + Vec3(1.f, 0.f, 0.f), 30.f, false, {}, false);
         RunFrames(2);
-        EXPECT_EQ(bullet.IsSpent(), c.spent) << c.name;
+        EXPECT_EQ(!bullet, c.spent) << c.name;
         EXPECT_EQ(friendly.health->GetCurrentHP(), c.friendHP) << c.name;
     }
 }
@@ -181,6 +183,30 @@ TEST_F(AttackModuleTest, AnItemEquippedInTheInventoryReplacesTheDefaultAtStart) 
     EXPECT_FALSE(archer.equipment->data.CategoryDefaultItems.front()->State.Equipped);
     EXPECT_TRUE(archer.attack->data.WeaponHasBullet);
     EXPECT_TRUE(archer.attack->data.BulletTemplate);
+}
+
+} // namespace
+} // namespace Drune
+
+namespace Drune {
+namespace {
+
+TEST_F(ItemTest, AMisbuiltFighterSaysWhatIsMissing) {
+    AddCharacter("Misbuilt", Vec3(0.f), [](SceneObject& object) {
+        auto& equipment = object.Add<EquipmentModule>();
+        equipment.data.EquipedItemSlots = {{"Armour", nullptr}};
+        equipment.data.Tools = {Item("Sword")};
+        auto& attack = object.Add<AttackModule>();
+        attack.data.Damage = LevelStat({{1, 30.0}});
+        attack.data.Range = LevelStat({}, "2");
+        attack.data.Reload = LevelStat({{0, 1.0}});
+        attack.data.CritChance = LevelStat({{0, 0.0}});
+    });
+    EXPECT_TRUE(TakeError("Misbuilt has equipment but no ItemInventoryModule"));
+    EXPECT_TRUE(TakeError("Misbuilt: the tool Sword must be of the category \"Weapon\" with \"ToolType\""));
+    EXPECT_TRUE(TakeError("Misbuilt attacks but has no \"Weapon\" slot"));
+    EXPECT_TRUE(TakeError("Misbuilt: Damage has neither a value for level 0 nor a formula"));
+    EXPECT_FALSE(TakeError("Range has neither"));
 }
 
 } // namespace

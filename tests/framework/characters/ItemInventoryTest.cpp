@@ -39,11 +39,10 @@ protected:
 TEST_F(ItemInventoryTest, APickedUpWeaponIsStoredEquippedAndInHandAfterARelaunch) {
     const Fighter hero = AddPicker();
     EXPECT_EQ(Stored(), "[]");
-    auto& pickup = *Template<>(AddPickup).Instantiate().Get<PickableEquipableItem>();
-    pickup.SelectItemAt(0);
+    const Ref<PickableEquipableItem> pickup = Template<>(AddPickup).Instantiate().Get<PickableEquipableItem>();
+    pickup->SelectItemAt(0);
     RunFrames(3);
-    EXPECT_TRUE(pickup.IsPicked());
-    EXPECT_EQ(Scenes::Root().GetAllInChildren<PickableEquipableItem>().size(), 0u);
+    EXPECT_FALSE(pickup) << "taken";
     ASSERT_EQ(hero.items->GetAllInventoryItems().size(), 1u) << "two colliders, one pickup";
     EXPECT_EQ(Weapon(hero), "Bow");
     EXPECT_EQ(Stored(), R"([{"ConfigID":"Bow","Level":1,"Rarity":5,"Equipped":true}])");

@@ -45,6 +45,22 @@ TEST_F(HarvestTest, WithoutTheTokenOrTheToolNothingIsHarvested) {
     EXPECT_EQ(Weapon(other), "Axe");
 }
 
+TEST_F(HarvestTest, AnAttackHoldsTheHarvestUntilItEnds) {
+    const Harvester hero = AddHarvester();
+    AddTree();
+    RunFrames(3);
+    hero.main->SetCharacterFlag(CharacterMain::CharacterFlags::Attacking);
+    const BTData& data = hero.interactor->runningInteractions.at(0)->Data();
+    ASSERT_NE(const_cast<BTData&>(data).Read<bool>("Attacking"), nullptr);
+    EXPECT_TRUE(*const_cast<BTData&>(data).Read<bool>("Attacking"));
+    RunSeconds(2.f);
+    EXPECT_EQ(hero.bag->OccupiedCapacity(), 0);
+
+    hero.main->UnsetCharacterFlag(CharacterMain::CharacterFlags::Attacking);
+    RunSeconds(1.f);
+    EXPECT_GE(hero.bag->GetAmount(Wood()), 2);
+}
+
 TEST_F(HarvestTest, AKillMidHarvestLosesNeitherTheWeaponNorTheWood) {
     const Harvester hero = AddHarvester("hero", {Item("Bow", true)});
     Harvestable& tree = AddTree();
