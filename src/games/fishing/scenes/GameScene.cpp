@@ -1,5 +1,6 @@
 #include "games/fishing/scenes/GameScene.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "framework/resources/GlobalInventory.h"
 #include "games/fishing/Namespaces.h"
@@ -10,6 +11,7 @@
 #include "games/fishing/scenes/LakeBuilder.h"
 #include "games/fishing/scenes/ShoreBuilder.h"
 #include "games/fishing/scenes/TutorialBuilder.h"
+#include "games/fishing/scenes/ViewSplit.h"
 #include "games/fishing/upgrades/EndUI.h"
 #include "games/fishing/upgrades/UpgradeManager.h"
 #include "games/fishing/upgrades/UpgradesBuilder.h"
@@ -64,7 +66,11 @@ void BuildGameScene(SceneObject& root) {
     spawner.PlayerViking = Ref(viking);
     manager.EnemySpawner = Ref(spawner);
     manager.PlayerViking = Ref(viking);
-    manager.Hook = Ref(AddLake(root, shore, viking, ShoreViewShare));
+    Hook& hook = AddLake(root, shore, viking, ShoreViewShare);
+    manager.Hook = Ref(hook);
+    ViewSplit& split = root.AddChild("ViewSplit").Add<ViewSplit>();
+    split.Shore = Ref(shore.ShoreCamera);
+    split.Lake = Ref(*root.Find("LakeCamera")->Get<Camera>());
 
     RectTransform& screen = AddScreen(root, "GameCanvas", 10);
     AddVikingHud(AddBox(screen, "Hud", TopBand(0.f, HudHeight)), viking);

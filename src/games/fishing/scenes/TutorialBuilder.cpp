@@ -51,7 +51,7 @@ FTUEGame& AddTutorial(RectTransform& screen, Button& playButton) {
 
     const OverlayParts swipe = AddOverlay(
         screen, "SwipeToMoveUI", "Drag left and right to steer the hook", "GOT IT",
-        [lesson] { lesson->OnSwipeToMoveTap(); }, CardAt(80.f));
+        [lesson] { lesson->OnSwipeToMoveTap(); }, Inside(Anchor::Top, {0.f, 420.f}, CardSize));
     tutorial.SwipeToMoveUI = Ref<SceneObject>(swipe.Root.Object());
     tutorial.SwipeHand =
         Ref(AddIcon(swipe.Root, "SwipeHand", At({-260.f, -260.f}, {200.f, 200.f}), HandSprite).GetRect());
