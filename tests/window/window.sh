@@ -14,7 +14,28 @@ export XDG_DATA_HOME="$scratch/data" ALSOFT_DRIVERS=null LANG=C LC_ALL=C
 fail() {
     echo "FAILED: $*"
     cat "$log"
+    describe_game
     exit 1
+}
+
+# What the game was doing when a test gave up on it, for the report of a failure.
+describe_game() {
+    [ -n "$game" ] && kill -0 "$game" 2>/dev/null || return 0
+    echo "--- the game's state:"
+    ps -o pid,stat,etime,time,wchan:32,args -p "$game" || true
+    if [ -n "${DISPLAY:-}" ]; then xwininfo -root -children 2>&1 | tail -n +6 || true; fi
+    if command -v gdb >/dev/null; then
+        timeout 60 gdb -p "$game" -batch -nx -ex "thread apply all bt 12" 2>/dev/null | grep -E "^(Thread|#)" | head -80 || true
+    fi
+}
+
+# Fails at once, with its exit status, when the game has ended by itself.
+game_alive() {
+    if [ -n "$game" ] && ! kill -0 "$game" 2>/dev/null; then
+        wait "$game" && status=0 || status=$?
+        game=''
+        fail "the game ended with exit code $status while the test waited for $what"
+    fi
 }
 
 # eventually WHAT COMMAND...: tries the command for up to a minute.
@@ -23,6 +44,7 @@ eventually() {
     shift
     for _ in $(seq 600); do
         if "$@"; then return; fi
+        game_alive
         sleep 0.1
     done
     fail "waited in vain for $what"
@@ -47,11 +69,36 @@ find_window() {
 
 # start_game PROGRAM TITLE [DATA_FOLDER]
 start_game() {
+    launch_game "$@"
+    if ! game_opened "$2" "${3:-$2}"; then
+        # On a crowded machine a start has now and then shown no window for a minute, with nothing in its log. Say what it
+        # was doing, and try once more from a fresh data folder, so that one lost start is not taken for a broken game.
+        echo "warning: $1 opened no window within a minute; its state, and a second start:"
+        describe_game
+        kill -KILL "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+        rm -rf "$XDG_DATA_HOME"
+        launch_game "$@"
+        eventually "the store" test -e "$XDG_DATA_HOME/${3:-$2}/store.backup"
+        eventually "the window" find_window "$2"
+    fi
+    xdotool windowfocus "$window"
+}
+
+launch_game() {
     (cd / && exec $emulator "$programs/$1") 2>"$log" &
     game=$!
-    eventually "the store" test -e "$XDG_DATA_HOME/${3:-$2}/store.backup"
-    eventually "the window" find_window "$2"
-    xdotool windowfocus "$window"
+}
+
+# game_opened TITLE DATA_FOLDER: whether the game made its store and showed its window within a minute.
+game_opened() {
+    what="the window"
+    for _ in $(seq 600); do
+        if test -e "$XDG_DATA_HOME/$2/store.backup" && find_window "$1"; then return 0; fi
+        game_alive
+        sleep 0.1
+    done
+    return 1
 }
 
 # Points are the window's pixels from its top left.

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* Folder = "kitbag/sounds";
 /// The sounds of the shared screens, which each game that shows them plays from its own folder or this one.
-constexpr std::array CleanFolders{Folder, "widgets/sounds", "fishing/sounds"};
+constexpr std::array CleanFolders{Folder, "widgets/sounds", "fishing/sounds", "road_duel/sounds"};
 
 void CollectPlayedNames(const std::filesystem::path& source, std::set<std::string>& names) {
     static const std::regex played(R"re((?:PlayClip\(|PlayVaried\(|\.Sound = )"(\w+)")re");

@@ -4,6 +4,7 @@
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/characters/CharacterMain.h"
+#include "framework/characters/PickableEquipableItemSpawner.h"
 #include "framework/stats/EffectsSystem.h"
 
 namespace Drune {
@@ -73,9 +74,19 @@ void HealthModule::InitiateDeathSequence() {
     }
 }
 
+void HealthModule::OnAnimationEvent(const AnimationEvent& event) {
+    if (event.Name == DeadAnimationCompletedEvent)
+        DeadAnimationCompleted();
+}
+
+/// Once: the character leaves, with its drops, at the end of the frame.
 void HealthModule::DeadAnimationCompleted() {
+    if (std::exchange(_deathCompleted, true))
+        return;
     if (_characterMain)
         OnCharacterDeathCompleted.Raise(*_characterMain);
+    if (auto* spawner = Object().Get<PickableEquipableItemSpawner>())
+        spawner->SpawnItems();
     Destroy(Object());
 }
 

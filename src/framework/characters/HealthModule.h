@@ -29,9 +29,12 @@ private:
 };
 
 /// Hit points, damage, healing and the death of a character. A dead character stays dead: it takes no more damage
-/// and a change of its maximum does not bring it back.
-class HealthModule : public BaseCharacterModule {
+/// and a change of its maximum does not bring it back. The death animation ends with the event
+/// "DeadAnimationCompleted".
+class HealthModule : public BaseCharacterModule, public AnimationEventReceiver {
 public:
+    static constexpr std::string_view DeadAnimationCompletedEvent = "DeadAnimationCompleted";
+
     HealthData data;
     /// Plays at the point of each hit.
     const Template<>* _getHitParticle = nullptr;
@@ -63,6 +66,7 @@ public:
     void InitiateDeathSequence();
     /// Called by the end of the death animation: the character leaves the scene.
     void DeadAnimationCompleted();
+    void OnAnimationEvent(const AnimationEvent& event) override;
     void HealCharacterContextMenu() { data.SetCurrentHP(GetMaxHP()); }
     void KillCharacter() { ApplyDamage(GetMaxHP(), false); }
 
@@ -78,6 +82,7 @@ private:
     Ref<Animator> _animator;
     bool _isImmuneToDamage = false;
     bool _hasDied = false;
+    bool _deathCompleted = false;
 };
 
 } // namespace Drune

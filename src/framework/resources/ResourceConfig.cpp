@@ -1,5 +1,7 @@
 #include "framework/resources/ResourceConfig.h"
 
+#include "framework/resources/ResourceBehaviour.h"
+
 #include "engine/assets/Assets.h"
 
 namespace Drune::ResourceSystem {

@@ -31,12 +31,4 @@ public:
 
 using ResourceConfigRef = TypedAssetReference<ResourceConfig>;
 
-/// One shown unit of a resource.
-class ResourceBehaviour : public Component {
-public:
-    const ResourceConfig* Config = nullptr;
-    /// Taken for showing and not yet given back.
-    bool InUse = false;
-};
-
 } // namespace Drune::ResourceSystem

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/OrderedMap.h"
 #include "framework/resources/BaseInventoryVisualizer.h"
+#include "framework/resources/WorldInventoryVisualizer.h"
 
 #include <stdexcept>
 
@@ -23,6 +24,7 @@ void ResourceSystem::RegisterInventoryModule(InventoryModule& inventory) {
 }
 
 void ResourceSystem::UnregisterInventoryModule(const InventoryModule& inventory) {
+    VisualizerInventoryMap.erase(&inventory);
     std::erase_if(inventories,
                   [&inventory](const Ref<InventoryModule>& known) { return !known || known.Get() == &inventory; });
 }
@@ -76,7 +78,23 @@ const ResourceConfig* ResourceSystem::FindConfig(std::string_view name) {
     return config ? *config : nullptr;
 }
 
+const Ref<WorldInventoryVisualizer>* ResourceSystem::FindWorldView(const InventoryModule& inventory) {
+    const auto found = VisualizerInventoryMap.find(&inventory);
+    return found == VisualizerInventoryMap.end() || !found->second ? nullptr : &found->second;
+}
+
+void ResourceSystem::SetWorldView(const InventoryModule& inventory, WorldInventoryVisualizer& view) {
+    VisualizerInventoryMap[&inventory] = Ref(view);
+}
+
+void ResourceSystem::RemoveWorldView(const InventoryModule& inventory, const WorldInventoryVisualizer& view) {
+    if (const auto found = VisualizerInventoryMap.find(&inventory);
+        found != VisualizerInventoryMap.end() && (!found->second || found->second.Get() == &view))
+        VisualizerInventoryMap.erase(found);
+}
+
 void ResourceSystem::Clear() {
+    VisualizerInventoryMap.clear();
     std::erase_if(inventories, [](const Ref<InventoryModule>& known) { return !known || !known->globalInventory; });
     ResourceSystemReset.Raise();
 }

@@ -4,6 +4,7 @@
 #include "framework/resources/ResourceConfig.h"
 #include "framework/resources/StackingConfig.h"
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace Drune::ResourceSystem {
 
 class BaseInventoryVisualizer;
 class InventoryModule;
+class WorldInventoryVisualizer;
 
 /// Knows every resource by name and every live inventory by tag. Games find inventories only through it.
 class ResourceSystem {
@@ -37,7 +39,15 @@ public:
     /// Null for a name that no resource has.
     static const ResourceConfig* FindConfig(std::string_view name);
 
-    /// Lets go of every inventory but the global ones.
+    /// The one world view of each inventory that has one, kept by the views themselves.
+    static inline std::map<const InventoryModule*, Ref<WorldInventoryVisualizer>> VisualizerInventoryMap;
+    /// Null when the inventory has no world view.
+    static const Ref<WorldInventoryVisualizer>* FindWorldView(const InventoryModule& inventory);
+    static void SetWorldView(const InventoryModule& inventory, WorldInventoryVisualizer& view);
+    /// Only when it is that view.
+    static void RemoveWorldView(const InventoryModule& inventory, const WorldInventoryVisualizer& view);
+
+    /// Forgets the world views and lets go of every inventory but the global ones.
     static void Clear();
 
     /// "DefaultStackingConfig"; null when it is not registered.

@@ -5,6 +5,11 @@
 #include <stdexcept>
 #include <vector>
 
+namespace Drune::ResourceSystem {
+class InventoryModule;
+class ResourceConfig;
+} // namespace Drune::ResourceSystem
+
 namespace Drune {
 using namespace Engine;
 
@@ -50,6 +55,13 @@ public:
     static void AddNTimes(std::vector<T>& list, const std::type_identity_t<T>& newItem, int n) {
         list.insert(list.end(), std::size_t(std::max(n, 0)), newItem);
     }
+
+    using Inventories = std::vector<ResourceSystem::InventoryModule*>;
+    // Sums over inventories, in list order and in plain int arithmetic: an unlimited one counts -1 to `Capacity`.
+    static int GetAmount(const Inventories& inventories, const ResourceSystem::ResourceConfig& resource);
+    static int OccupiedCapacity(const Inventories& inventories);
+    static int Capacity(const Inventories& inventories);
+    static int AvailableCapacity(const Inventories& inventories);
 
 private:
     static RandomGenerator& Rng() {

@@ -1,6 +1,8 @@
 #include "games/road_duel/RoadDuelGame.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/feedback/FeedbackTemplates.h"
+#include "framework/feedback/SoundManager.h"
 #include "framework/prefs/Prefs.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/ScenePaths.h"
@@ -10,6 +12,8 @@ namespace RQ {
 namespace {
 
 void Register() {
+    SoundManager::RegisterTemplate("road_duel/sounds");
+    FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(ScenePaths::Game, BuildGameScene);
 }
 

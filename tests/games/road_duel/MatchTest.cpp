@@ -45,7 +45,7 @@ protected:
             match.LevelConfig = _level;
             match._gridTemplate = [](SceneObject& parent) -> RQGrid& {
                 RQGrid& grid = parent.AddChild("Grid").Add<RQGrid>();
-                grid._cellTemplate = BuildCell;
+                grid._cellTemplate = BuildTestCell;
                 return grid;
             };
             match._environmentRight = Ref<Transform>(&root.AddChild("Right", {5.f, 1.f, 2.f}));

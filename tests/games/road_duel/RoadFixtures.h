@@ -10,8 +10,9 @@ namespace RQ {
 
 constexpr float ItemHeight = 0.5f;
 
-/// A cell with an item point and one spring look per jumping theme.
-inline RQCell& BuildCell(SceneObject& parent) {
+/// A cell with an item point and one spring look per jumping theme. Named apart from the scene's cell, which the
+/// tests that load the scene link in.
+inline RQCell& BuildTestCell(SceneObject& parent) {
     SceneObject& object = parent.AddChild("Cell");
     RQCell& cell = object.Add<RQCell>();
     cell.ItemPoint = Ref<Transform>(&object.AddChild("ItemPoint", {0.f, ItemHeight, 0.f}));

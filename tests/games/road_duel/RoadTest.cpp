@@ -31,7 +31,7 @@ protected:
         data.Cells.emplace_back(CellData{1, 0});
         SceneObject& root = NewObject("Match");
         _grid = Ref(root.AddChild("Grid").Add<RQGrid>());
-        _grid->_cellTemplate = Template<RQCell>(BuildCell);
+        _grid->_cellTemplate = Template<RQCell>(BuildTestCell);
         _grid->Init(std::move(data), player->Theme, enemy->Theme, false);
         _manager = Ref(root.Add<RQConveyorManager>());
         for (Ref<RQConveyorItemPooler>* pooler : {&_manager->PlayerItemPooler, &_manager->EnemyItemPooler}) {

@@ -13,8 +13,8 @@ namespace {
 
 /// The goblin model is about this tall at scale 1.
 constexpr float Height = 1.4f;
-/// Its face turns from the viking a little towards the viewer.
-constexpr float ModelYaw = 180.f - 30.f;
+/// The model looks along +z, at the viking once `Init` turns the goblin; this turns its face a little to the viewer.
+constexpr float ModelYaw = -30.f;
 
 AnimationClip Walking(float speed) {
     const float step = 0.45f / std::max(speed, 0.4f);
@@ -67,8 +67,8 @@ void AddBow(ArcherEnemy& archer, SceneObject& model) {
 Template<> Arrow() {
     return [](SceneObject& parent) -> SceneObject& {
         SceneObject& arrow = parent.AddChild("Arrow");
-        // The model points along -z; the flight looks along +z.
-        Model::Instantiate("fishing/models/arrow", arrow).SetLocalRotation(Euler({0.f, 180.f, 0.f}));
+        // The model points along +z, where the flight looks.
+        Model::Instantiate("fishing/models/arrow", arrow);
         return arrow;
     };
 }
@@ -139,12 +139,12 @@ EnemySpawner& AddEnemySpawner(SceneObject& parent, std::vector<Ref<Transform>> s
 }
 
 void AddWaveDisplay(RectTransform& screen, EnemySpawner& spawner, float top) {
-    RectTransform& pill = AddPill(screen, "Wave", Inside(Anchor::Top, {0.f, top}, {420.f, 90.f}));
+    RectTransform& pill = AddPill(screen, "Wave", Inside(Anchor::TopRight, {40.f, top}, {420.f, 90.f}));
     spawner.WaveText = AddLabel(pill, "WaveText", Stretched(30.f, 6.f, 150.f, 6.f), "", Styles::Heading.OneLine());
     RectTransform& left = AddBox(pill, "EnemiesLeft", Inside(Anchor::Right, {20.f, 0.f}, {130.f, 70.f}));
-    AddIcon(left, "Skull", Inside(Anchor::Left, {0.f, 0.f}, Vec2(56.f)), "fishing/art/icons/star");
+    AddIcon(left, "Skull", Inside(Anchor::Left, {0.f, 0.f}, Vec2(56.f)), "fishing/art/icons/skull");
     spawner.DeadCountText = AddLabel(left, "Count", Stretched(50.f, 0.f, 0.f, 0.f), "", Styles::Number);
-    pill.Object().SetActive(true);
+    spawner.WavePanel = pill.Object();
 }
 
 } // namespace _Fishing

@@ -17,7 +17,8 @@ OrderedMap<EnemyType, Template<Enemy>> EnemyTemplates();
 /// The spawner under `parent`, with its spawn points and the goblins' templates. `viking` may be wired later.
 EnemySpawner& AddEnemySpawner(SceneObject& parent, std::vector<Ref<Transform>> spawnPoints);
 
-/// "Wave 1/4" and the enemies left, at the top of a screen, about 90 high at `top` from the top edge.
+/// "Wave 1/4" and the enemies left, at the right of a screen, 90 high at `top` from the top edge, clear of the
+/// viking's health bar.
 void AddWaveDisplay(RectTransform& screen, EnemySpawner& spawner, float top);
 
 } // namespace _Fishing

@@ -10,6 +10,8 @@ namespace _Fishing {
 void EnemySpawner::OnStart() {
     if (WaveText)
         WaveText->Object().SetActive(false);
+    if (WavePanel)
+        WavePanel->SetActive(false);
 }
 
 void EnemySpawner::OnDestroy() {
@@ -33,6 +35,8 @@ void EnemySpawner::SpawnNextWave() {
     _killedEnemyCountInWave = 0;
     ++ActiveWaveIndex;
     _enemyCountInWave = LevelConfig->Waves[std::size_t(ActiveWaveIndex)].EnemyCount();
+    if (WavePanel)
+        WavePanel->SetActive(true);
     if (WaveText) {
         WaveText->Object().SetActive(true);
         WaveText->SetText(fmt::format("Wave {}/{}", ActiveWaveIndex + 1, LevelConfig->WaveCount()));

@@ -21,6 +21,8 @@ public:
     Ref<Label> WaveText;
     /// The enemies left in the wave.
     Ref<Label> DeadCountText;
+    /// What holds both texts; hidden with the wave's name until the first wave.
+    Ref<SceneObject> WavePanel;
     OrderedMap<EnemyType, Template<Enemy>> Enemies;
     Ref<_Fishing::PlayerViking> PlayerViking;
     std::vector<Ref<Transform>> _spawnPoints;

@@ -87,12 +87,16 @@ EndPanelParts AddEndPanel(RectTransform& overlay, bool victory) {
     RectTransform& root = AddBox(overlay, victory ? "VictoryPanel" : "DefeatPanel");
     EndUI& end = root.Add<EndUI>();
     AddDimmer(root);
-    RectTransform& panel = AddPanel(root, "Panel", Sized(920.f, 1280.f));
+    RectTransform& panel = AddPanel(root, "Panel", Sized(920.f, 1340.f));
+    if (Image* back = panel.Get<Image>())
+        back->SetSprite(victory ? "fishing/art/panel/victory" : "fishing/art/panel/defeat");
     end._panel = panel;
     AddRibbon(panel, "Ribbon", At(Anchor::Top, {0.f, 0.f}, {780.f, RibbonHeight}), victory ? "VICTORY" : "DEFEAT",
               victory ? Hue::Yellow : Hue::Red);
-    AddIcon(panel, "Picture", At(Anchor::Top, {0.f, -300.f}, Vec2(300.f)),
-            victory ? "fishing/art/panel/victory" : "fishing/art/panel/defeat");
+    const Spot picture = At(Anchor::Top, {0.f, -300.f}, Vec2(260.f));
+    if (victory)
+        AddRays(panel, "Rays", At(Anchor::Top, {0.f, -300.f}, Vec2(480.f)));
+    AddIcon(panel, "Picture", picture, victory ? "fishing/art/icons/star" : "fishing/art/icons/skull");
     end._levelName = AddLabel(panel, "Level", TopBand(470.f, 70.f, 40.f), "", Styles::Title.OneLine());
     RectTransform& numbers = AddWell(panel, "Numbers", TopBand(560.f, 220.f, 60.f));
     RectTransform& lines = AddColumn(numbers, "Lines", Stretched(20.f), 4.f);
@@ -102,7 +106,7 @@ EndPanelParts AddEndPanel(RectTransform& overlay, bool victory) {
     end._enemiesKilled->Object().SetName("EnemiesKilled");
     end._fishCaught->Object().SetName("FishCaught");
     AddLabel(panel, "RewardsTitle", TopBand(800.f, 60.f), "REWARDS", Styles::Heading);
-    RectTransform& rewards = AddRow(panel, "Rewards", TopBand(870.f, 220.f, 30.f), 20.f);
+    RectTransform& rewards = AddRow(panel, "Rewards", TopBand(860.f, 220.f, 30.f), 20.f);
     const Ref<RectTransform> rewardsRow = rewards;
     end._rewardCardTemplate = Template<RewardCard>(AddRewardCard).Under(rewardsRow);
     Button& button =

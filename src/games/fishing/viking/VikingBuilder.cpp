@@ -161,9 +161,9 @@ void AddVikingHud(RectTransform& top, PlayerViking& viking) {
                                     icon.Object().SetActive(false);
                                     return icon;
                                 }).Under(row);
-    viking._fireFishIcon = "fishing/art/upgrades/VikingAttackDamage";
-    viking._snowFishIcon = "fishing/art/upgrades/VikingAttackSpeed";
-    viking._toxicFishIcon = "fishing/art/upgrades/VikingLifesteal";
+    viking._fireFishIcon = "fishing/art/icons/fish-fire";
+    viking._snowFishIcon = "fishing/art/icons/fish-snow";
+    viking._toxicFishIcon = "fishing/art/icons/fish-toxic";
     bonuses.Object().SetActive(false);
 }
 

@@ -2,9 +2,11 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/feedback/SoundManager.h"
 #include "games/road_duel/grid/RQThemeSelector.h"
 #include "games/road_duel/roads/RQGoalReaction.h"
 #include "games/road_duel/roads/RQSpringReaction.h"
+#include "games/road_duel/towers/RQTowerBase.h"
 
 namespace RQ {
 namespace {
@@ -89,6 +91,25 @@ void RQCell::ShowSpring() {
             if (piece->Name() == "Spring")
                 _spring = Ref<Transform>(piece);
     }
+}
+
+void RQCell::GetTower(RQTowerBase& tower, RQTeam team) {
+    Data->Type = RQCellType::Tower;
+    TurnArrow();
+    if (_visual)
+        _visual->SetActive(false);
+    SetGlowActive(false);
+    tower.Object().SetParent(TowerParent, false);
+    tower.Object().SetLocalPosition(Vec3(0.f));
+    tower.Object().SetLocalRotation(NoRotation);
+    tower.Activate(team);
+    SoundManager::PlayClip("TowerPlaced", {.volume = 0.5f, .pitchVariance = 0.1f});
+    OnTowerPlaced.Raise(tower.Type, team);
+}
+
+void RQCell::SetGlowActive(bool active) {
+    if (_glow)
+        _glow->SetActive(active);
 }
 
 } // namespace RQ

@@ -15,12 +15,18 @@ class MeshRenderer;
 
 namespace RQ {
 
+class RQTowerBase;
+
 /// One cell of the board: a tower slot or a road cell. It shows its theme and owns what an item landing on it does.
 class RQCell : public Component {
 public:
     /// Where items stand.
     Ref<Transform> ItemPoint;
     Ref<Transform> TowerParent;
+    /// Shown while a dragged tower hovers over the slot.
+    Ref<SceneObject> _glow;
+    /// The cell's own look, hidden once a tower stands on it.
+    Ref<SceneObject> _visual;
     /// Holds one spring look per theme, each with a child named "Spring" that bounces.
     Ref<SceneObject> _springVisuals;
     /// Two grass variants, laid out like a chequerboard; their parent holds them.
@@ -43,6 +49,9 @@ public:
     void Load(const SharedCellData& data, RQTheme theme);
     /// Gives a road cell its final type: a goal, or a road cell whose theme decides what landing items do.
     void SetReactionBehaviour(RQCellType type);
+    /// Puts the tower on the slot for the team and starts it. It neither checks nor charges: callers do.
+    void GetTower(RQTowerBase& tower, RQTeam team);
+    void SetGlowActive(bool active);
 
 private:
     void ShowSpring();

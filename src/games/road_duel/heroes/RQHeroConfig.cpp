@@ -5,7 +5,7 @@
 namespace RQ {
 
 void RQHeroConfig::Fields(Record& record) {
-    record.Required("Theme", Theme).Required("GoldConfig", GoldConfig);
+    record.Required("Theme", Theme).Required("TowersConfig", TowersConfig).Required("GoldConfig", GoldConfig);
     record("AttackDamagePerItemMin", AttackDamagePerItemMin)("AttackDamagePerItemMax", AttackDamagePerItemMax);
     record("MaxHealth", MaxHealth)("GoldGainPerItemKill", GoldGainPerItemKill)("Difficulty", Difficulty);
     record("ItemJumpDurationPerDistance", ItemJumpDurationPerDistance)("ItemSpawnInterval", ItemSpawnInterval);

@@ -2,12 +2,14 @@
 
 #include "games/road_duel/gold/RQGoldConfig.h"
 #include "games/road_duel/grid/RQGridData.h"
+#include "games/road_duel/towers/RQTowersConfig.h"
 
 namespace RQ {
 
 /// One hero's numbers. Its gold configuration is its own, so that each team's tower prices rise apart.
 struct RQHeroConfig {
     RQTheme Theme = RQTheme::None;
+    RQTowersConfig TowersConfig;
     RQGoldConfig GoldConfig;
     float AttackDamagePerItemMin = 4.f;
     float AttackDamagePerItemMax = 7.f;

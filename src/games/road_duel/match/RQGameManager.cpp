@@ -1,13 +1,21 @@
 #include "games/road_duel/match/RQGameManager.h"
 
+#include "engine/core/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
+#include "framework/feedback/FloatingBase.h"
 #include "framework/feedback/HapticsManager.h"
 #include "framework/feedback/SoundManager.h"
+#include "games/road_duel/collectibles/RQCollectibleManager.h"
 #include "games/road_duel/gold/RQGoldManager.h"
 #include "games/road_duel/grid/RQGrid.h"
+#include "games/road_duel/heroes/RQHero.h"
+#include "games/road_duel/heroes/RQHeroManager.h"
 #include "games/road_duel/roads/RQConveyorManager.h"
+#include "games/road_duel/towers/RQAttackTower.h"
+#include "games/road_duel/towers/RQTowerPlacementButton.h"
 
 #include <algorithm>
 
@@ -15,6 +23,9 @@ namespace RQ {
 namespace {
 
 /// How far a grid's width and height exceed the smallest level's 6 by 12, in the steps that the fits use.
+/// Farther than anything on the board; a tap reaches every tower it meets.
+constexpr float MaxTapDistance = 10000.f;
+
 Vec2 GrowthOf(int gridWidth, int gridHeight) {
     return {(float(gridWidth) - 6.f) * 0.25f, (float(gridHeight) - 12.f) * 0.125f};
 }
@@ -24,20 +35,48 @@ Vec2 GrowthOf(int gridWidth, int gridHeight) {
 void RQGameManager::OnWake() {
     Instance = Ref(this);
     _mainCamera = Ref(Camera::Main());
+    FloatingBase::Init();
     if (LevelToPlay) {
         LevelConfig = LevelToPlay;
         EnemyHeroConfig = LevelConfig->ChooseEnemyHero();
     } else {
         EnemyHeroConfig = LevelConfig->IntendedEnemyHeroConfig;
     }
+    RQHero::OnHeroDied.Subscribe(this, &RQGameManager::EndTheGame);
 }
 
 void RQGameManager::OnStart() {
+    // A camera built in the same tree wakes after its scene's first components have asked for it.
+    if (!_mainCamera)
+        _mainCamera = Ref(Camera::Main());
     BuildGrid();
     if (ConveyorManager)
         ConveyorManager->Init();
+    if (HeroManager)
+        HeroManager->Init();
+    if (CollectibleManager)
+        CollectibleManager->Init();
     if (GoldManager)
         GoldManager->Init();
+    for (const Ref<RQTowerPlacementButton>& button : TowerPlacementButtons)
+        if (button)
+            button->Init();
+}
+
+void RQGameManager::OnFrame() {
+    if (Input::PointerWentDown())
+        SelectTappedAttackTower();
+}
+
+void RQGameManager::SelectTappedAttackTower() const {
+    if (!_mainCamera)
+        return;
+    const Ray ray = _mainCamera->ScreenToRay(Input::PointerPosition());
+    const std::optional<RayHit> hit = Physics::Raycast(ray, MaxTapDistance, AttackTowerClickLayer);
+    if (!hit)
+        return;
+    if (RQAttackTower* tower = hit->Object().GetInParents<RQAttackTower>())
+        RQAttackTower::OnAttackTowerClicked.Raise(*tower);
 }
 
 void RQGameManager::BuildGrid() {
@@ -90,6 +129,7 @@ void RQGameManager::EndTheGame(RQTeam team) {
     Store::SetInt(key, Store::GetInt(key) + 1);
     SoundManager::PlayClip(success ? "Victory" : "Defeat", {.volume = 1.f});
     HapticsManager::PlayHaptic(success ? HapticPreset::Success : HapticPreset::Failure);
+    RQHero::OnHeroDied.Unsubscribe(this);
 }
 
 void RQGameManager::ReturnToMainMenu() {
@@ -97,6 +137,7 @@ void RQGameManager::ReturnToMainMenu() {
 }
 
 void RQGameManager::OnDestroy() {
+    RQHero::OnHeroDied.Unsubscribe(this);
     if (Instance.Get() == this)
         Instance = {};
 }

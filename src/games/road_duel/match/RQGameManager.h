@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/physics/LayerSet.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Gradient.h"
 #include "games/road_duel/match/RQLevelConfig.h"
 
 #include <memory>
@@ -12,9 +14,13 @@ class Camera;
 
 namespace RQ {
 
+class RQCollectibleManager;
 class RQConveyorManager;
 class RQGoldManager;
 class RQGrid;
+class RQHeroManager;
+class RQTowerPlacementButton;
+class RQTowerPlacementManager;
 
 /// Runs one match: settles the level and both heroes, builds the board, starts the match's systems in order, and
 /// counts the win or the loss when a hero dies.
@@ -35,10 +41,20 @@ public:
     std::shared_ptr<RQLevelConfig> LevelConfig;
     Template<RQGrid> _gridTemplate;
     Ref<RQConveyorManager> ConveyorManager;
+    Ref<RQHeroManager> HeroManager;
+    /// The screen canvas, which the end panel goes on.
+    Ref<RectTransform> MainCanvas;
+    Ref<RQCollectibleManager> CollectibleManager;
     Ref<RQGoldManager> GoldManager;
+    std::vector<Ref<RQTowerPlacementButton>> TowerPlacementButtons;
+    Ref<RQTowerPlacementManager> TowerPlacementManager;
+    /// What a tap that picks an attack tower meets.
+    LayerSet AttackTowerClickLayer;
     /// Scenery moved to fit the grid's size.
     Ref<Transform> _environmentRight;
     Ref<Transform> _environmentTop;
+    /// The colours of hits from `MinDamageForColorChange` to `MaxDamageForColorChange`.
+    Gradient TextColorGradient;
 
     Ref<RQGrid> CurrentGrid;
     std::shared_ptr<RQHeroConfig> EnemyHeroConfig;
@@ -63,10 +79,12 @@ protected:
     int ExecutionOrder() const override { return -100; }
     void OnWake() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
     void BuildGrid();
+    void SelectTappedAttackTower() const;
 
     Ref<Camera> _mainCamera;
     bool _hasEnded = false;

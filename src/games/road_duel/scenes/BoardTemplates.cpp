@@ -5,35 +5,20 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/Shapes.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/grid/RQCell.h"
 #include "games/road_duel/grid/RQThemeSelector.h"
 #include "games/road_duel/roads/RQConveyorItem.h"
-
-#include <array>
+#include "games/road_duel/scenes/MatchLayers.h"
+#include "games/road_duel/scenes/ThemeLooks.h"
 
 namespace RQ {
 namespace {
 
-constexpr std::array HeroThemes{RQTheme::Medieval,  RQTheme::Magical, RQTheme::Pirate,
-                                RQTheme::Steampunk, RQTheme::Toy,     RQTheme::Orc};
 constexpr float SpringScale = 1.6f;
 /// Where items stand: on a spring's pad.
 constexpr float ItemPointHeight = 0.72f * SpringScale;
-
-std::string ModelName(std::string_view model, RQTheme theme, std::string_view variant = {}) {
-    std::string name = "road_duel/models/" + std::string(model) + "@" + ToLower(NameOf(theme));
-    if (!variant.empty())
-        name += "@" + std::string(variant);
-    return name;
-}
-
-SceneObject& AddThemeLook(SceneObject& parent, RQTheme theme, const std::string& model, std::string name) {
-    SceneObject& look = Model::Instantiate(model, parent);
-    look.SetName(std::move(name));
-    look.Add<RQThemeSelector>().Theme = theme;
-    return look;
-}
 
 void AddGrass(SceneObject& cell, RQCell& component) {
     SceneObject& grass = cell.AddChild("Grass");
@@ -56,6 +41,20 @@ void AddSprings(SceneObject& cell, RQCell& component) {
     springs.SetActive(false);
 }
 
+/// A light on the slot that a dragged tower would take.
+void AddGlow(SceneObject& cell, RQCell& component) {
+    static const SharedMesh pad = [] {
+        auto mesh = std::make_shared<Mesh>();
+        Shapes::Box(*mesh, {}, {2.8f, 0.08f, 2.8f});
+        mesh->Finish();
+        return mesh;
+    }();
+    SceneObject& glow = cell.AddChild("Glow", {0.f, 0.12f, 0.f});
+    glow.Add<MeshRenderer>(pad, Color::Hex(0xfff27a, 0.7f));
+    glow.SetActive(false);
+    component._glow = glow;
+}
+
 } // namespace
 
 RQCell& BuildCell(SceneObject& parent) {
@@ -73,6 +72,10 @@ RQCell& BuildCell(SceneObject& parent) {
     AddSprings(cell, component);
     component.ItemPoint = Ref<Transform>(&cell.AddChild("ItemPoint", {0.f, ItemPointHeight, 0.f}));
     component.TowerParent = Ref<Transform>(&cell.AddChild("TowerParent"));
+    AddGlow(cell, component);
+    // What a dragged tower finds beneath it.
+    cell.Add<BoxCollider>(Vec3(3.f, 0.4f, 3.f), Vec3(0.f, -0.1f, 0.f));
+    cell.SetLayer(MatchLayers::Cells);
     return component;
 }
 
@@ -83,6 +86,7 @@ RQConveyorItem& BuildConveyorItem(SceneObject& parent) {
         AddThemeLook(object, theme, ModelName("item", theme), std::string(NameOf(theme))).SetLocalScale(2.2f);
     SphereCollider& trigger = object.Add<SphereCollider>(0.6f);
     trigger.IsTrigger = true;
+    object.SetLayer(MatchLayers::Items);
     item._trigger = Ref<ColliderBase>(&trigger);
     BlobShadow& shadow = object.Add<BlobShadow>();
     shadow.Size = {2.f, 1.7f};

@@ -1,6 +1,7 @@
 #include "games/road_duel/scenes/GameScene.h"
 
 #include "engine/assets/Content.h"
+#include "engine/core/Strings.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -9,12 +10,22 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/Template.h"
 #include "games/road_duel/Namespaces.h"
+#include "games/road_duel/collectibles/RQCollectibleBase.h"
+#include "games/road_duel/collectibles/RQCollectibleManager.h"
 #include "games/road_duel/gold/RQGoldManager.h"
 #include "games/road_duel/grid/RQGrid.h"
+#include "games/road_duel/heroes/RQHero.h"
+#include "games/road_duel/heroes/RQHeroManager.h"
 #include "games/road_duel/match/RQGameManager.h"
 #include "games/road_duel/roads/RQConveyorItemPooler.h"
 #include "games/road_duel/roads/RQConveyorManager.h"
 #include "games/road_duel/scenes/BoardTemplates.h"
+#include "games/road_duel/scenes/MatchLayers.h"
+#include "games/road_duel/scenes/MatchTemplates.h"
+#include "games/road_duel/scenes/ThemeLooks.h"
+#include "games/road_duel/towers/RQTowerBase.h"
+#include "games/road_duel/towers/RQTowerPlacementButton.h"
+#include "games/road_duel/towers/RQTowerPlacementManager.h"
 #include "widgets/Widgets.h"
 
 namespace RQ {
@@ -38,7 +49,7 @@ std::shared_ptr<RQLevelConfig> DefaultLevel() {
 
 void AddCameraAndLight(SceneObject& root) {
     Camera& camera = root.AddChild("Main Camera", RQGameManager::CameraPosition(6, 12)).Add<Camera>();
-    camera.Object().SetRotation(Quat(glm::radians(Vec3(72.f, 0.f, 0.f))));
+    camera.Object().SetRotation(Quat(glm::radians(Vec3(77.f, 0.f, 0.f))));
     camera.IsOrthographic = false;
     camera.FieldOfView = 48.f;
     camera.Background = Color::Hex(0x8fd3ff);
@@ -95,14 +106,81 @@ Ref<RQConveyorItemPooler> AddPooler(SceneObject& root, const char* name) {
     return Ref(pooler);
 }
 
-void AddTopBar(SceneObject& root, RQGoldManager& gold) {
-    RectTransform& canvas = AddScreen(root, "MainCanvas", 10);
+void AddTopBar(RectTransform& canvas, RQGoldManager& gold) {
     const CounterParts player =
         AddCounter(canvas, "PlayerGold", Inside(Anchor::TopLeft, {24.f, 24.f}, {220.f, 64.f}), GoldIcon);
     const CounterParts enemy =
         AddCounter(canvas, "EnemyGold", Inside(Anchor::TopRight, {24.f, 24.f}, {220.f, 64.f}), GoldIcon);
     gold._playerGoldText = Ref(player.Value);
     gold._enemyGoldText = Ref(enemy.Value);
+}
+
+struct TowerButtonLook {
+    RQTowerType Type;
+    const char* Name;
+    const char* Title;
+};
+
+constexpr TowerButtonLook TowerButtons[]{{RQTowerType::Attack, "AttackTowerButton", "Attack"},
+                                         {RQTowerType::Gold, "GoldTowerButton", "Gold"},
+                                         {RQTowerType::Slow, "SlowTowerButton", "Slow"}};
+
+RQTowerPlacementButton& AddTowerButton(RectTransform& bar, const TowerButtonLook& look,
+                                       RQTowerPlacementManager& placement, RQGoldManager& gold) {
+    const CardParts card =
+        AddCard(bar, look.Name, At(Anchor::Center, {0.f, 0.f}, {280.f, 270.f}), {.title = look.Title, .footer = "0"});
+    card.Back.SetTakesPresses(true);
+    RQTowerPlacementButton& button = card.Root.Object().Add<RQTowerPlacementButton>();
+    button.TowerType = look.Type;
+    button.TowerPlacementManager = Ref(placement);
+    button.GoldManager = Ref(gold);
+    button._background = Ref(card.Back);
+    button._towerIcon = Ref(card.Picture);
+    button._towerName = Ref(card.Title);
+    button._costText = Ref(card.Footer);
+    button._goldIcon = Ref(AddIcon(card.Footer.Object(), "GoldIcon", Inside(Anchor::Left, {-6.f, 0.f}, {56.f, 56.f}),
+                                   Picture("icons/gold")));
+    return button;
+}
+
+/// The three towers for sale, side by side along the bottom.
+void AddTowerBar(RectTransform& canvas, RQGameManager& match, RQTowerPlacementManager& placement, RQGoldManager& gold) {
+    RectTransform& bar = AddRow(canvas, "TowerBar", BottomBand(24.f, 270.f), 24.f);
+    for (const TowerButtonLook& look : TowerButtons)
+        match.TowerPlacementButtons.emplace_back(AddTowerButton(bar, look, placement, gold));
+}
+
+std::map<RQTheme, Sprite> TowerIcons(std::string_view kind) {
+    std::map<RQTheme, Sprite> icons;
+    for (RQTheme theme : HeroThemes)
+        icons[theme] = Picture(std::string("towers/") + std::string(kind) + "-" + ToLower(NameOf(theme)) + ".svg");
+    return icons;
+}
+
+RQTowerPlacementManager& AddTowerPlacement(SceneObject& root, RQGoldManager& gold) {
+    RQTowerPlacementManager& placement = root.AddChild("TowerPlacementManager").Add<RQTowerPlacementManager>();
+    placement._goldManager = Ref(gold);
+    placement._towerTemplates = {BuildAttackTower, BuildSlowTower, BuildGoldTower};
+    placement._cellLayer = LayerSet{MatchLayers::Cells};
+    placement._attackTowerIcons = TowerIcons("attack");
+    placement._slowTowerIcons = TowerIcons("slow");
+    placement._goldTowerIcons = TowerIcons("coin");
+    return placement;
+}
+
+RQCollectibleManager& AddPowerUps(SceneObject& root) {
+    RQCollectibleManager& powerUps = root.AddChild("CollectibleManager").Add<RQCollectibleManager>();
+    powerUps._config =
+        std::make_shared<RQCollectibleConfig>(Content::Load<RQCollectibleConfig>("road_duel/powerups.json"));
+    powerUps._collectibleTemplates = {BuildCoinPowerUp, BuildSpeedUpPowerUp, BuildFreezePowerUp};
+    powerUps._freezeParticle = BuildFreezeBurst;
+    powerUps._speedUpParticle = BuildSpeedUpBurst;
+    return powerUps;
+}
+
+/// Hits from white through yellow to a hot red as they grow.
+Gradient DamageColors() {
+    return {{0.f, Colors::White}, {0.5f, Palette::Gold}, {1.f, Color::Hex(0xff4b3a)}};
 }
 
 } // namespace
@@ -121,9 +199,20 @@ void BuildGameScene(SceneObject& root) {
     roads.PlayerItemPooler = AddPooler(root, "PlayerItemPooler");
     roads.EnemyItemPooler = AddPooler(root, "EnemyItemPooler");
     match.ConveyorManager = Ref(roads);
+    RQHeroManager& heroes = root.AddChild("HeroManager").Add<RQHeroManager>();
+    heroes._heroTemplate = BuildHero;
+    match.HeroManager = Ref(heroes);
+    match.CollectibleManager = Ref(AddPowerUps(root));
     RQGoldManager& gold = root.AddChild("GoldManager").Add<RQGoldManager>();
     match.GoldManager = Ref(gold);
-    AddTopBar(root, gold);
+    RQTowerPlacementManager& placement = AddTowerPlacement(root, gold);
+    match.TowerPlacementManager = Ref(placement);
+    match.AttackTowerClickLayer = LayerSet{MatchLayers::TowerTaps};
+    match.TextColorGradient = DamageColors();
+    RectTransform& canvas = AddScreen(root, "MainCanvas", 10);
+    match.MainCanvas = Ref(canvas);
+    AddTopBar(canvas, gold);
+    AddTowerBar(canvas, match, placement, gold);
 }
 
 } // namespace RQ

@@ -1,0 +1,22 @@
+#include "framework/characters/ItemSystem.h"
+
+#include "engine/assets/Assets.h"
+
+namespace Drune {
+
+void ItemSystem::LoadAssets() {
+    if (_loaded)
+        return;
+    _loaded = true;
+    for (const std::string& path : Assets::PathsLabelled(EquipableItemConfig::Label))
+        if (EquipableItemConfig* config = Assets::Find<EquipableItemConfig>(path))
+            _configMap.emplace(path.substr(path.rfind('/') + 1), config);
+}
+
+EquipableItemConfig* ItemSystem::GetConfig(std::string_view id) {
+    LoadAssets();
+    const auto found = _configMap.find(id);
+    return found == _configMap.end() ? nullptr : found->second;
+}
+
+} // namespace Drune
