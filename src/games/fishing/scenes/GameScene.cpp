@@ -9,6 +9,7 @@
 #include "games/fishing/hook/Hook.h"
 #include "games/fishing/run/GameManager.h"
 #include "games/fishing/scenes/LakeBuilder.h"
+#include "games/fishing/scenes/Layers.h"
 #include "games/fishing/scenes/ShoreBuilder.h"
 #include "games/fishing/scenes/TutorialBuilder.h"
 #include "games/fishing/scenes/ViewSplit.h"
@@ -64,6 +65,7 @@ void BuildGameScene(SceneObject& root) {
     EnemySpawner& spawner = AddEnemySpawner(root, shore.EnemySpawnPoints);
     PlayerViking& viking = AddViking(root, shore.VikingPosition, spawner);
     spawner.PlayerViking = Ref(viking);
+    Layers::SetLayerOfTree(viking.Object(), Layers::ShoreView);
     manager.EnemySpawner = Ref(spawner);
     manager.PlayerViking = Ref(viking);
     Hook& hook = AddLake(root, shore, viking, ShoreViewShare);
