@@ -21,6 +21,7 @@
 #include "games/road_duel/roads/RQConveyorManager.h"
 #include "games/road_duel/scenes/BoardTemplates.h"
 #include "games/road_duel/scenes/MatchLayers.h"
+#include "games/road_duel/scenes/MatchScreens.h"
 #include "games/road_duel/scenes/MatchTemplates.h"
 #include "games/road_duel/scenes/ThemeLooks.h"
 #include "games/road_duel/towers/RQTowerBase.h"
@@ -213,6 +214,11 @@ void BuildGameScene(SceneObject& root) {
     match.MainCanvas = Ref(canvas);
     AddTopBar(canvas, gold);
     AddTowerBar(canvas, match, placement, gold);
+    AddOpponent(root, match, gold, placement);
+    AddHealthBar(canvas, match);
+    AddPreMatch(root, match);
+    AddEndPanel(match);
+    AddMatchTutorial(root, match, placement);
 }
 
 } // namespace RQ
