@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "framework/resources/GlobalInventory.h"
 #include "games/road_duel/MatchFixture.h"
-#include "games/road_duel/menu/RQMainMenu.h"
 #include "games/road_duel/collectibles/RQCollectibleBase.h"
+#include "games/road_duel/menu/RQMainMenu.h"
 #include "games/road_duel/roads/RQGoalReaction.h"
 #include "games/road_duel/towers/RQGoldTower.h"
 
