@@ -9,6 +9,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Template.h"
+#include "framework/resources/GlobalInventory.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/collectibles/RQCollectibleBase.h"
 #include "games/road_duel/collectibles/RQCollectibleManager.h"
@@ -21,6 +22,7 @@
 #include "games/road_duel/roads/RQConveyorManager.h"
 #include "games/road_duel/scenes/BoardTemplates.h"
 #include "games/road_duel/scenes/MatchLayers.h"
+#include "games/road_duel/scenes/MatchScreens.h"
 #include "games/road_duel/scenes/MatchTemplates.h"
 #include "games/road_duel/scenes/ThemeLooks.h"
 #include "games/road_duel/towers/RQTowerBase.h"
@@ -187,6 +189,8 @@ Gradient DamageColors() {
 
 void BuildGameScene(SceneObject& root) {
     AddCameraAndLight(root);
+    // Before anything asks for the wallet, which would otherwise be made empty and keep no token.
+    AddGlobalInventory(root);
     RQGameManager& match = root.AddChild("GameManager").Add<RQGameManager>();
     match.LevelConfig = DefaultLevel();
     match._gridTemplate = [](SceneObject& parent) -> RQGrid& {
@@ -213,6 +217,11 @@ void BuildGameScene(SceneObject& root) {
     match.MainCanvas = Ref(canvas);
     AddTopBar(canvas, gold);
     AddTowerBar(canvas, match, placement, gold);
+    AddOpponent(root, match, gold, placement);
+    AddHealthBar(canvas, match);
+    AddPreMatch(root, match);
+    AddEndPanel(match);
+    AddMatchTutorial(root, match, placement);
 }
 
 } // namespace RQ
