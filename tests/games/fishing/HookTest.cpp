@@ -267,5 +267,23 @@ TEST_F(HookTest, TheLakeCameraFollowsTheHookAndLooksAheadWhileReeling) {
     EXPECT_FLOAT_EQ(cameraAt(-10.f), -7.f);
 }
 
+TEST_F(HookTest, AHookedFishTiltsWithTheReelingAndTheOtherWayOnItsReturnLeg) {
+    const auto pitchOf = [](const Fish& fish) {
+        return glm::degrees(glm::eulerAngles(fish.AttachPoint->LocalRotation()).x);
+    };
+    for (const bool reversed : {false, true}) {
+        Fish& fish = PlaceFish({0.f, -3.f, -3.f});
+        fish.IsReversed = reversed;
+        fish.GetHooked(*_hook);
+        const float before = pitchOf(fish);
+        // Reeling lies below the remap's low end, -DownSpeed, so it gives the full tilt.
+        _hook->CurrentDownSpeed = -_hook->UpSpeed();
+        RunSeconds(2.f);
+        EXPECT_NEAR(pitchOf(fish) - before, reversed ? -20.f : 20.f, 0.1f) << reversed;
+        Destroy(fish.Object());
+        RunFrames(1);
+    }
+}
+
 } // namespace
 } // namespace _Fishing
