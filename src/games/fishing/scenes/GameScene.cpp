@@ -1,5 +1,6 @@
 #include "games/fishing/scenes/GameScene.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "framework/resources/GlobalInventory.h"
 #include "games/fishing/Namespaces.h"
@@ -8,8 +9,10 @@
 #include "games/fishing/hook/Hook.h"
 #include "games/fishing/run/GameManager.h"
 #include "games/fishing/scenes/LakeBuilder.h"
+#include "games/fishing/scenes/Layers.h"
 #include "games/fishing/scenes/ShoreBuilder.h"
 #include "games/fishing/scenes/TutorialBuilder.h"
+#include "games/fishing/scenes/ViewSplit.h"
 #include "games/fishing/upgrades/EndUI.h"
 #include "games/fishing/upgrades/UpgradeManager.h"
 #include "games/fishing/upgrades/UpgradesBuilder.h"
@@ -62,9 +65,14 @@ void BuildGameScene(SceneObject& root) {
     EnemySpawner& spawner = AddEnemySpawner(root, shore.EnemySpawnPoints);
     PlayerViking& viking = AddViking(root, shore.VikingPosition, spawner);
     spawner.PlayerViking = Ref(viking);
+    Layers::SetLayerOfTree(viking.Object(), Layers::ShoreView);
     manager.EnemySpawner = Ref(spawner);
     manager.PlayerViking = Ref(viking);
-    manager.Hook = Ref(AddLake(root, shore, viking, ShoreViewShare));
+    Hook& hook = AddLake(root, shore, viking, ShoreViewShare);
+    manager.Hook = Ref(hook);
+    ViewSplit& split = root.AddChild("ViewSplit").Add<ViewSplit>();
+    split.Shore = Ref(shore.ShoreCamera);
+    split.Lake = Ref(*root.Find("LakeCamera")->Get<Camera>());
 
     RectTransform& screen = AddScreen(root, "GameCanvas", 10);
     AddVikingHud(AddBox(screen, "Hud", TopBand(0.f, HudHeight)), viking);

@@ -37,6 +37,7 @@ void AddLakeCamera(SceneObject& root, Hook& hook, float shoreViewShare) {
     camera.FieldOfView = 40.f;
     camera.Background = Color::Hex(0x2b58a3);
     camera.Viewport = {{0.f, 0.f}, {1.f, 1.f - shoreViewShare}};
+    camera.CullingMask.Set(Layers::ShoreView, false);
     LakeCamera& follow = camera.Object().Add<LakeCamera>();
     follow._hook = Ref(hook);
     // Below the hook while it sinks, so that the player sees what comes; the ascent looks above it.
@@ -98,6 +99,7 @@ Hook& AddHook(SceneObject& root, ShoreParts& shore, PlayerViking& viking) {
 
     SceneObject& line = Model::Instantiate("fishing/models/depth_line", root, {0.f, -stats.MaxDepth, 0.6f});
     line.SetName("MaxDepthLine");
+    Layers::SetLayerOfTree(line, Layers::LakeView);
     hook._maxDepthLine = Ref<Transform>(line);
     return hook;
 }
@@ -140,7 +142,7 @@ void AddLakeItems(SceneObject& root, const LakeConfig& config, float maxDepth) {
 Hook& AddLake(SceneObject& root, ShoreParts& shore, PlayerViking& viking, float shoreViewShare) {
     const LakeConfig& config = LakeConfig::Get();
     SceneObject& lake = root.AddChild("Lake");
-    Model::Instantiate("fishing/models/lake", lake);
+    Layers::SetLayerOfTree(Model::Instantiate("fishing/models/lake", lake), Layers::LakeView);
     Hook& hook = AddHook(lake, shore, viking);
     AddLakeCamera(root, hook, shoreViewShare);
     AddBiome(lake, config);

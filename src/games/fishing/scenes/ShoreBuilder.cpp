@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Model.h"
+#include "games/fishing/scenes/Layers.h"
 #include "games/fishing/scenes/ViewFit.h"
 
 namespace _Fishing {
@@ -25,6 +26,7 @@ Camera& AddShoreCamera(SceneObject& root) {
     camera.Background = Color::Hex(0xa9dcff);
     camera.Viewport = {{0.f, 1.f - ShoreViewShare}, {1.f, 1.f}};
     camera.Depth = 1;
+    camera.CullingMask.Set(Layers::LakeView, false);
     // The fisher at the left and the goblins walking in at the right stay in sight in narrow windows too.
     ViewFit& fit = camera.Object().Add<ViewFit>();
     fit.MinWidth = 11.5f;
@@ -74,7 +76,7 @@ std::vector<Ref<Transform>> AddPoints(SceneObject& parent, const char* name, std
     for (const Vec3 place : places) {
         SceneObject& point = parent.AddChild(fmt::format("{}{}", name, i++), place);
         if (model)
-            Model::Instantiate(model, point);
+            Layers::SetLayerOfTree(Model::Instantiate(model, point), Layers::ShoreView);
         points.push_back(Ref<Transform>(point));
     }
     return points;
@@ -85,9 +87,10 @@ std::vector<Ref<Transform>> AddPoints(SceneObject& parent, const char* name, std
 ShoreParts AddShore(SceneObject& root) {
     Camera& camera = AddShoreCamera(root);
     SceneObject& shore = root.AddChild("Shore");
-    Model::Instantiate("fishing/models/shore", shore);
+    Layers::SetLayerOfTree(Model::Instantiate("fishing/models/shore", shore), Layers::ShoreView);
     SceneObject& hole = Model::Instantiate("fishing/models/hole", shore, {0.f, 0.02f, 0.2f});
     hole.SetName("Hole");
+    Layers::SetLayerOfTree(hole, Layers::ShoreView);
     SceneObject& fishingHole = shore.AddChild("FishingHole", {0.f, 0.4f, 0.2f});
 
     SceneObject& fisher = Model::Instantiate("fishing/models/fisher", shore, {-1.3f, 0.f, 0.5f});
@@ -100,6 +103,7 @@ ShoreParts AddShore(SceneObject& root) {
     rod.SetName("Rod");
     rod.SetLocalRotation(Quat(glm::radians(Vec3(-35.f, 0.f, 0.f))));
     Animator& rodAnimator = AddRodClips(rod);
+    Layers::SetLayerOfTree(fisher, Layers::ShoreView);
 
     SceneObject& spots = shore.AddChild("LandingSpots");
     auto landing = AddPoints(spots, "Spot",

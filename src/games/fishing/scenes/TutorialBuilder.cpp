@@ -10,6 +10,12 @@ namespace {
 
 constexpr const char* HandSprite = "framework/art/hand@frame0";
 
+constexpr Vec2 CardSize{860.f, 360.f};
+
+constexpr Spot CardAt(float y) {
+    return At({0.f, y}, CardSize);
+}
+
 struct OverlayParts {
     RectTransform& Root;
     RectTransform& Card;
@@ -17,10 +23,10 @@ struct OverlayParts {
 
 /// A veil that takes every press, a card with the lesson's text, and its button.
 OverlayParts AddOverlay(RectTransform& screen, const char* name, const char* text, const char* button, Action onTap,
-                        float cardY) {
+                        const Spot& cardSpot) {
     RectTransform& root = AddBox(screen, name);
     AddDimmer(root).SetColor(Palette::Dimmer.WithAlpha(0.35f));
-    RectTransform& card = AddPanel(root, "Card", At({0.f, cardY}, {860.f, 360.f}));
+    RectTransform& card = AddPanel(root, "Card", cardSpot);
     AddLabel(card, "Text", At({0.f, 70.f}, {780.f, 170.f}), text, Styles::Title);
     AddButton(card, "OkButton", At({0.f, -95.f}, {380.f, 140.f}), {.title = button}, std::move(onTap));
     root.Object().SetActive(false);
@@ -36,7 +42,7 @@ FTUEGame& AddTutorial(RectTransform& screen, Button& playButton) {
 
     const OverlayParts release = AddOverlay(
         screen, "TapToReleaseUI", "Tap to drop the hook into the lake", "TAP",
-        [lesson] { lesson->OnTapToReleaseTap(); }, 80.f);
+        [lesson] { lesson->OnTapToReleaseTap(); }, CardAt(80.f));
     tutorial.TapToReleaseUI = Ref<SceneObject>(release.Root.Object());
     Image& hand = AddIcon(release.Root, "Hand", At({60.f, -250.f}, {220.f, 220.f}), HandSprite);
     tutorial.TapToReleaseHand = Ref(hand);
@@ -45,7 +51,7 @@ FTUEGame& AddTutorial(RectTransform& screen, Button& playButton) {
 
     const OverlayParts swipe = AddOverlay(
         screen, "SwipeToMoveUI", "Drag left and right to steer the hook", "GOT IT",
-        [lesson] { lesson->OnSwipeToMoveTap(); }, 80.f);
+        [lesson] { lesson->OnSwipeToMoveTap(); }, Inside(Anchor::Top, {0.f, 420.f}, CardSize));
     tutorial.SwipeToMoveUI = Ref<SceneObject>(swipe.Root.Object());
     tutorial.SwipeHand =
         Ref(AddIcon(swipe.Root, "SwipeHand", At({-260.f, -260.f}, {200.f, 200.f}), HandSprite).GetRect());
@@ -53,7 +59,7 @@ FTUEGame& AddTutorial(RectTransform& screen, Button& playButton) {
 
     const OverlayParts fishbone = AddOverlay(
         screen, "CollectFishboneUI", "Every fish you catch gives the viking fishbones to throw", "PLAY ON",
-        [lesson] { lesson->OnCollectFishboneTap(); }, 200.f);
+        [lesson] { lesson->OnCollectFishboneTap(); }, Inside(Anchor::Top, {0.f, 260.f}, CardSize));
     tutorial.CollectFishboneUI = Ref<SceneObject>(fishbone.Root.Object());
     // Over the real counter, which the veil darkens.
     const CounterParts fake =
@@ -63,7 +69,7 @@ FTUEGame& AddTutorial(RectTransform& screen, Button& playButton) {
 
     const OverlayParts upgrade = AddOverlay(
         screen, "UpgradeFoodUI", "Spend food on upgrades between waves", "OK", [lesson] { lesson->OnUpgradeFoodTap(); },
-        420.f);
+        Inside(Anchor::Bottom, {0.f, 720.f}, CardSize));
     tutorial.UpgradeFoodUI = Ref<SceneObject>(upgrade.Root.Object());
     return tutorial;
 }
