@@ -26,6 +26,16 @@ bool Wins(int factor, int seed) {
     return outcome.Output.find(" won ") != std::string::npos;
 }
 
+/// Five minutes of matches in a debug build: a measure of the content, which plays the same on every build, so
+/// the slower builds leave it to the debug one.
+constexpr bool IsSlowBuild() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__aarch64__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 int WinsOver20Seeds(int factor) {
     int wins = 0;
     for (int seed = 1; seed <= Matches; ++seed)
@@ -34,10 +44,14 @@ int WinsOver20Seeds(int factor) {
 }
 
 TEST(RoadDuelBalance, ASensiblePlayerMostlyBeatsAnEvenOpponent) {
+    if (IsSlowBuild())
+        GTEST_SKIP() << "The debug build measures the balance.";
     EXPECT_GE(WinsOver20Seeds(0), 15);
 }
 
 TEST(RoadDuelBalance, ASensiblePlayerMostlyLosesToTheHardestOpponent) {
+    if (IsSlowBuild())
+        GTEST_SKIP() << "The debug build measures the balance.";
     EXPECT_LE(WinsOver20Seeds(6), 6);
 }
 
