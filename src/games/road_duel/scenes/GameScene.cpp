@@ -16,6 +16,7 @@
 #include "games/road_duel/grid/RQGrid.h"
 #include "games/road_duel/heroes/RQHero.h"
 #include "games/road_duel/heroes/RQHeroManager.h"
+#include "games/road_duel/match/RQBoardFraming.h"
 #include "games/road_duel/match/RQGameManager.h"
 #include "games/road_duel/roads/RQConveyorItemPooler.h"
 #include "games/road_duel/roads/RQConveyorManager.h"
@@ -47,7 +48,7 @@ std::shared_ptr<RQLevelConfig> DefaultLevel() {
     return level;
 }
 
-void AddCameraAndLight(SceneObject& root) {
+Camera& AddCameraAndLight(SceneObject& root) {
     Camera& camera = root.AddChild("Main Camera", RQGameManager::CameraPosition(6, 12)).Add<Camera>();
     camera.Object().SetRotation(Quat(glm::radians(Vec3(77.f, 0.f, 0.f))));
     camera.IsOrthographic = false;
@@ -56,6 +57,7 @@ void AddCameraAndLight(SceneObject& root) {
     SceneObject& light = root.AddChild("Light");
     light.SetRotation(Quat(glm::radians(Vec3(55.f, -30.f, 0.f))));
     light.Add<DirectionalLight>();
+    return camera;
 }
 
 /// Land to the edges of every window, and trees beside the board; the right and top rows move with the grid's size.
@@ -106,13 +108,14 @@ Ref<RQConveyorItemPooler> AddPooler(SceneObject& root, const char* name) {
     return Ref(pooler);
 }
 
-void AddTopBar(RectTransform& canvas, RQGoldManager& gold) {
+void AddTopBar(RectTransform& canvas, RQGoldManager& gold, RQBoardFraming& framing) {
     const CounterParts player =
         AddCounter(canvas, "PlayerGold", Inside(Anchor::TopLeft, {24.f, 24.f}, {220.f, 64.f}), GoldIcon);
     const CounterParts enemy =
         AddCounter(canvas, "EnemyGold", Inside(Anchor::TopRight, {24.f, 24.f}, {220.f, 64.f}), GoldIcon);
     gold._playerGoldText = Ref(player.Value);
     gold._enemyGoldText = Ref(enemy.Value);
+    framing._coversAbove = {Ref(player.Root), Ref(enemy.Root)};
 }
 
 struct TowerButtonLook {
@@ -144,8 +147,10 @@ RQTowerPlacementButton& AddTowerButton(RectTransform& bar, const TowerButtonLook
 }
 
 /// The three towers for sale, side by side along the bottom.
-void AddTowerBar(RectTransform& canvas, RQGameManager& match, RQTowerPlacementManager& placement, RQGoldManager& gold) {
+void AddTowerBar(RectTransform& canvas, RQGameManager& match, RQTowerPlacementManager& placement, RQGoldManager& gold,
+                 RQBoardFraming& framing) {
     RectTransform& bar = AddRow(canvas, "TowerBar", BottomBand(24.f, 270.f), 24.f);
+    framing._coversBelow = {Ref(bar)};
     for (const TowerButtonLook& look : TowerButtons)
         match.TowerPlacementButtons.emplace_back(AddTowerButton(bar, look, placement, gold));
 }
@@ -153,7 +158,7 @@ void AddTowerBar(RectTransform& canvas, RQGameManager& match, RQTowerPlacementMa
 std::map<RQTheme, Sprite> TowerIcons(std::string_view kind) {
     std::map<RQTheme, Sprite> icons;
     for (RQTheme theme : HeroThemes)
-        icons[theme] = Picture(std::string("towers/") + std::string(kind) + "-" + ToLower(NameOf(theme)) + ".svg");
+        icons[theme] = Picture(std::string("towers/") + std::string(kind) + "-" + std::string(NameOf(theme)));
     return icons;
 }
 
@@ -186,7 +191,9 @@ Gradient DamageColors() {
 } // namespace
 
 void BuildGameScene(SceneObject& root) {
-    AddCameraAndLight(root);
+    Camera& camera = AddCameraAndLight(root);
+    RQBoardFraming& framing = camera.Object().Add<RQBoardFraming>();
+    framing._camera = Ref(camera);
     RQGameManager& match = root.AddChild("GameManager").Add<RQGameManager>();
     match.LevelConfig = DefaultLevel();
     match._gridTemplate = [](SceneObject& parent) -> RQGrid& {
@@ -211,8 +218,8 @@ void BuildGameScene(SceneObject& root) {
     match.TextColorGradient = DamageColors();
     RectTransform& canvas = AddScreen(root, "MainCanvas", 10);
     match.MainCanvas = Ref(canvas);
-    AddTopBar(canvas, gold);
-    AddTowerBar(canvas, match, placement, gold);
+    AddTopBar(canvas, gold, framing);
+    AddTowerBar(canvas, match, placement, gold, framing);
 }
 
 } // namespace RQ
