@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "games/road_duel/MatchFixture.h"
 #include "games/road_duel/match/RQBoardFraming.h"
@@ -6,6 +7,7 @@
 #include "games/road_duel/scenes/MatchTemplates.h"
 #include "games/road_duel/scenes/ThemeLooks.h"
 #include "games/road_duel/towers/RQAttackTower.h"
+#include "games/road_duel/towers/RQTowerBase.h"
 
 namespace RQ {
 namespace {
@@ -110,6 +112,27 @@ TEST_F(MatchLookTest, TheHerosSwingTurnsItsArmAndLandsOnTheHit) {
     EXPECT_EQ(HeroOf(RQTeam::Enemy).Health(), health) << "the blow lands at the bottom of the swing";
     RunSeconds(0.5f);
     EXPECT_LT(HeroOf(RQTeam::Enemy).Health(), health);
+}
+
+// The software renderer pays for every triangle, shown or not, twice with the outline.
+TEST_F(MatchLookTest, ABoardFullOfTowersStaysWithinItsTriangles) {
+    _level->GridJSON = Content::ReadText("road_duel/GridJSONs/level01.json");
+    StartMatch();
+    const RQTowerType types[]{RQTowerType::Attack, RQTowerType::Slow, RQTowerType::Gold};
+    int placed = 0;
+    for (const Ref<RQCell>& cell : Match().CurrentGrid->Cells)
+        if (cell->Data->Type == RQCellType::None) {
+            const RQTeam team = placed % 2 == 0 ? RQTeam::Player : RQTeam::Enemy;
+            const RQTheme theme = team == RQTeam::Player ? Match().PlayerTheme() : Match().EnemyTheme();
+            cell->GetTower(Placement().MakeTower(types[placed++ % 3], theme, cell->TowerParent), team);
+        }
+    RunSeconds(1.f);
+    std::size_t triangles = 0;
+    for (MeshRenderer* renderer : Scenes::Root().GetAllInChildren<MeshRenderer>())
+        if (renderer->IsEnabled() && renderer->Shape)
+            triangles += renderer->Shape->Indices.size() / 3;
+    EXPECT_GT(placed, 30);
+    EXPECT_LT(triangles, 40'000u) << "with " << placed << " towers";
 }
 
 } // namespace
