@@ -10,6 +10,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/SpriteCatalog.h"
 #include "games/road_duel/grid/RQGridValidator.h"
+#include "games/road_duel/menu/RQLevels.h"
 
 namespace ContentCheck {
 using namespace Engine;
@@ -44,6 +45,7 @@ constexpr Check AllChecks[] = {
      [] { return FishingSoundsInCodeExist(RequireContentFolder().parent_path() / "src/games/fishing"); }},
     {"road duel levels",
      [] { return RQ::CheckGridFolder(RequireContentFolder() / "road_duel/GridJSONs", "content/road_duel/GridJSONs"); }},
+    {"road duel menu tables", RQ::RQLevels::CheckMenuContent},
 };
 
 } // namespace

@@ -21,9 +21,23 @@ void AttackModule::Init() {
     if (_equipmentModule && !_equipmentModule->GetSlotByCategory(EquipmentModule::WeaponCategory))
         Log::Error("[Attack] {} attacks but has no \"{}\" slot to hold its weapon.", Object().Path(),
                    EquipmentModule::WeaponCategory);
+    CheckStats();
     Setup();
     if (_healthModule)
         _healthModule->OnHealthDepleted.Subscribe(this, &AttackModule::DisableModule);
+}
+
+// A stat without a row for level 0 or a formula is 0 at level 0, which makes a harmless, reachless, ever-loading
+// attacker that no one would notice until it fights.
+void AttackModule::CheckStats() {
+    StatList stats;
+    data.ListStats(stats);
+    for (const char* id : {"Damage", "Range", "Reload", "CritChance"}) {
+        const auto* stat = dynamic_cast<const LevelStat*>(stats.Find(id));
+        const bool levelZero = stat && !stat->_levels.empty() && stat->_levels.front().level == 0;
+        if (stat && !levelZero && stat->_formula.empty())
+            Log::Error("[Attack] {}: {} has neither a value for level 0 nor a formula.", Object().Path(), id);
+    }
 }
 
 void AttackModule::RegisterToEffectsContext(IStatsHolder* parent) {

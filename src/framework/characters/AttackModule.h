@@ -91,6 +91,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void CheckStats();
     Routine ReloadRoutine();
     /// Twice the damage for a critical hit.
     std::pair<float, bool> RollDamage() const;

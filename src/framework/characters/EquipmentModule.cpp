@@ -34,6 +34,7 @@ void EquipmentModule::Init() {
     if (!_itemInventory)
         Log::Error("[Equipment] {} has equipment but no ItemInventoryModule, so its items are neither kept nor stored.",
                    Object().Path());
+    CheckTools();
     if (_animator)
         _animator->UseAnimationSet(data.DefaultAnimationOverride ? *data.DefaultAnimationOverride : AnimationSet{});
     for (const std::shared_ptr<EquipableItem>& item : data.CategoryDefaultItems)
@@ -43,6 +44,19 @@ void EquipmentModule::Init() {
             AddItemToFirstAvailableSlot(item, true);
     EquipmentChanged.Raise();
     AddDefaultItems();
+}
+
+/// A tool goes into the weapon slot and must show there, or a harvest strikes with nothing in hand.
+void EquipmentModule::CheckTools() const {
+    for (const std::shared_ptr<EquipableItem>& tool : data.Tools) {
+        const EquipableItemConfig* config = tool ? tool->Config() : nullptr;
+        const bool fits = config && config->CategoryName == WeaponCategory && config->HasFeature(ToolTypeKey) &&
+                          config->HasFeature(AttachmentKey);
+        if (!fits)
+            Log::Error("[Equipment] {}: the tool {} must be of the category \"{}\" with \"{}\" and \"{}\".",
+                       Object().Path(), config ? config->Name : (tool ? tool->State.ConfigID : "?"), WeaponCategory,
+                       ToolTypeKey, AttachmentKey);
+    }
 }
 
 EquipableItemSlot* EquipmentModule::GetSlotByCategory(std::string_view category) {

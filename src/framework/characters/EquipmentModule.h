@@ -86,6 +86,7 @@ public:
     void RemoveItemEffects(const std::shared_ptr<EquipableItem>& item);
 
 private:
+    void CheckTools() const;
     std::shared_ptr<EquipableItem> FindTool(std::string_view toolType) const;
     std::shared_ptr<EquipableItem> DefaultItemOf(std::string_view category) const;
     void ShowTemplate(const std::shared_ptr<EquipableItem>& item, const EquipableItemConfig& config);

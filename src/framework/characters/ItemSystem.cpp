@@ -1,6 +1,7 @@
 #include "framework/characters/ItemSystem.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 
 namespace Drune {
 
@@ -11,6 +12,8 @@ void ItemSystem::LoadAssets() {
     for (const std::string& path : Assets::PathsLabelled(EquipableItemConfig::Label))
         if (EquipableItemConfig* config = Assets::Find<EquipableItemConfig>(path))
             _configMap.emplace(path.substr(path.rfind('/') + 1), config);
+    if (_configMap.empty())
+        Log::Warning("[Items] No item config carries the label \"{}\".", EquipableItemConfig::Label);
 }
 
 EquipableItemConfig* ItemSystem::GetConfig(std::string_view id) {

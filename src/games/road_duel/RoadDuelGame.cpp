@@ -4,17 +4,23 @@
 #include "framework/feedback/FeedbackTemplates.h"
 #include "framework/feedback/SoundManager.h"
 #include "framework/prefs/Prefs.h"
+#include "framework/resources/ResourceAssets.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/ScenePaths.h"
 #include "games/road_duel/scenes/GameScene.h"
+#include "games/road_duel/scenes/GridBuilderScene.h"
+#include "games/road_duel/scenes/MenuScene.h"
 
 namespace RQ {
 namespace {
 
 void Register() {
+    ResourceAssets::Register();
     SoundManager::RegisterTemplate("road_duel/sounds");
     FeedbackTemplates::RegisterFloatingText();
     Scenes::Register(ScenePaths::Game, BuildGameScene);
+    Scenes::Register(ScenePaths::MainMenu, BuildMenuScene);
+    Scenes::Register(ScenePaths::GridBuilder, BuildGridBuilderScene);
 }
 
 } // namespace
@@ -26,7 +32,7 @@ GameDefinition Game() {
             .Icon = "road_duel/art/icons/gold",
             .Register = Register,
             .OnProcessStart = Prefs::CheckBuildSignature,
-            .FirstScene = ScenePaths::Game};
+            .FirstScene = ScenePaths::MainMenu};
 }
 
 } // namespace RQ

@@ -6,6 +6,7 @@
 #include "games/road_duel/roads/RQGoalReaction.h"
 #include "games/road_duel/scenes/MatchTemplates.h"
 #include "games/road_duel/scenes/ThemeLooks.h"
+#include "games/road_duel/screens/RQTopBar.h"
 #include "games/road_duel/towers/RQAttackTower.h"
 #include "games/road_duel/towers/RQTowerBase.h"
 
@@ -58,7 +59,9 @@ TEST_F(MatchLookTest, TheBoardAndBothHeroesFillTheRoomBetweenTheBarsOnEveryWindo
         float floor = 0.f;
         for (const Ref<RQTowerPlacementButton>& button : Match().TowerPlacementButtons)
             floor = std::max(floor, button->Object().AsRect()->WorldRect().Max.y);
-        const float ceiling = Match().MainCanvas->Find("PlayerGold")->AsRect()->WorldRect().Min.y;
+        float ceiling = Match().MainCanvas->Find("PlayerGold")->AsRect()->WorldRect().Min.y;
+        if (Match().TopBar)
+            ceiling = std::min(ceiling, Match().TopBar->Object().AsRect()->WorldRect().Min.y);
         Rect shown{Vec2(INFINITY), Vec2(-INFINITY)};
         for (const Vec3 corner : Corners()) {
             const Vec2 at(Camera::Main()->WorldToScreen(corner));

@@ -7,6 +7,7 @@
 #include "games/road_duel/towers/RQAttackTower.h"
 #include "games/road_duel/towers/RQGoldTower.h"
 #include "games/road_duel/towers/RQSlowTower.h"
+#include "games/road_duel/towers/RQTutorialTowerSlots.h"
 
 namespace RQ {
 namespace {
@@ -66,16 +67,25 @@ TEST_F(TowerTest, APressStartsNoSecondDragAndNoneThatThePlayerCannotPay) {
     EXPECT_EQ(Placement().CurrentTower()->Type, RQTowerType::Slow);
 }
 
-TEST_F(TowerTest, UntilTheTutorialIsDoneATowerGoesOnlyNearItsSlot) {
-    Store::SetInt(RQTowerPlacementManager::GameFTUECompletedKey, 0);
-    StartMatch();
-    RQGoldManager::AddGold(RQTeam::Player, 500);
-    // The tutorial's attack slot is (4, 7): a column away in its row is near enough, two columns are not.
-    DragTower(RQTowerType::Attack, PointerOver(2, 7));
-    EXPECT_EQ(TowersOn(2, 7), 0);
-    EXPECT_EQ(RQGoldManager::PlayerGold, 510);
-    DragTower(RQTowerType::Attack, PointerOver(3, 7));
-    EXPECT_EQ(TowersOn(3, 7), 1);
+// In the scene the match tutorial holds the buttons until its lesson; the journey of a first launch drags there.
+TEST(TutorialTowerSlotsTest, UntilTheTutorialIsDoneATowerGoesOnlyNearItsSlot) {
+    struct Case {
+        RQTowerType type;
+        Vec2i cell;
+        bool accepted;
+    };
+    const RQTutorialTowerSlots slots; // attack (4, 7), slow (4, 3), gold (2, 13)
+    for (const Case& c : std::vector<Case>{{RQTowerType::Attack, {4, 7}, true},
+                                           {RQTowerType::Attack, {3, 7}, true},
+                                           {RQTowerType::Attack, {2, 7}, false},
+                                           {RQTowerType::Attack, {4, 8}, false},
+                                           {RQTowerType::Slow, {4, 3}, true},
+                                           {RQTowerType::Slow, {5, 3}, false},
+                                           {RQTowerType::Gold, {3, 12}, true},
+                                           {RQTowerType::Gold, {2, 11}, false},
+                                           {RQTowerType::Attack, {4, 3}, false}})
+        EXPECT_EQ(slots.Accepts(c.type, c.cell), c.accepted)
+            << NameOf(c.type) << " at " << c.cell.x << ", " << c.cell.y;
 }
 
 TEST_F(TowerTest, AnUpgradeSlowsFurtherButNeverBelowTheFloor) {

@@ -13,7 +13,11 @@
 #include "games/road_duel/grid/RQGrid.h"
 #include "games/road_duel/heroes/RQHero.h"
 #include "games/road_duel/heroes/RQHeroManager.h"
+#include "games/road_duel/opponent/RQEnemyAIController.h"
 #include "games/road_duel/roads/RQConveyorManager.h"
+#include "games/road_duel/screens/RQEndUI.h"
+#include "games/road_duel/screens/RQPreMatchManager.h"
+#include "games/road_duel/screens/RQTopBar.h"
 #include "games/road_duel/towers/RQAttackTower.h"
 #include "games/road_duel/towers/RQTowerPlacementButton.h"
 
@@ -54,6 +58,8 @@ void RQGameManager::OnStart() {
         ConveyorManager->Init();
     if (HeroManager)
         HeroManager->Init();
+    if (EnemyAIController)
+        EnemyAIController->Init();
     if (CollectibleManager)
         CollectibleManager->Init();
     if (GoldManager)
@@ -61,6 +67,10 @@ void RQGameManager::OnStart() {
     for (const Ref<RQTowerPlacementButton>& button : TowerPlacementButtons)
         if (button)
             button->Init();
+    if (TopBar)
+        TopBar->Init();
+    if (PreMatchManager)
+        PreMatchManager->Init();
 }
 
 void RQGameManager::OnFrame() {
@@ -130,6 +140,8 @@ void RQGameManager::EndTheGame(RQTeam team) {
     SoundManager::PlayClip(success ? "Victory" : "Defeat", {.volume = 1.f});
     HapticsManager::PlayHaptic(success ? HapticPreset::Success : HapticPreset::Failure);
     RQHero::OnHeroDied.Unsubscribe(this);
+    if (_endUITemplate && MainCanvas)
+        _endUITemplate.InstantiateUnder(MainCanvas).Init(success);
 }
 
 void RQGameManager::ReturnToMainMenu() {

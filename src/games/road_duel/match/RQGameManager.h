@@ -16,9 +16,13 @@ namespace RQ {
 
 class RQCollectibleManager;
 class RQConveyorManager;
+class RQEndUI;
+class RQEnemyAIController;
 class RQGoldManager;
 class RQGrid;
 class RQHeroManager;
+class RQPreMatchManager;
+class RQTopBar;
 class RQTowerPlacementButton;
 class RQTowerPlacementManager;
 
@@ -40,14 +44,19 @@ public:
 
     std::shared_ptr<RQLevelConfig> LevelConfig;
     Template<RQGrid> _gridTemplate;
+    /// Shown on `MainCanvas` when a hero dies.
+    Template<RQEndUI> _endUITemplate;
     Ref<RQConveyorManager> ConveyorManager;
     Ref<RQHeroManager> HeroManager;
     /// The screen canvas, which the end panel goes on.
     Ref<RectTransform> MainCanvas;
+    Ref<RQEnemyAIController> EnemyAIController;
     Ref<RQCollectibleManager> CollectibleManager;
     Ref<RQGoldManager> GoldManager;
     std::vector<Ref<RQTowerPlacementButton>> TowerPlacementButtons;
     Ref<RQTowerPlacementManager> TowerPlacementManager;
+    Ref<RQTopBar> TopBar;
+    Ref<RQPreMatchManager> PreMatchManager;
     /// What a tap that picks an attack tower meets.
     LayerSet AttackTowerClickLayer;
     /// Scenery moved to fit the grid's size.

@@ -22,8 +22,10 @@
 #include "games/road_duel/roads/RQConveyorManager.h"
 #include "games/road_duel/scenes/BoardTemplates.h"
 #include "games/road_duel/scenes/MatchLayers.h"
+#include "games/road_duel/scenes/MatchScreens.h"
 #include "games/road_duel/scenes/MatchTemplates.h"
 #include "games/road_duel/scenes/ThemeLooks.h"
+#include "games/road_duel/screens/RQTopBar.h"
 #include "games/road_duel/towers/RQTowerBase.h"
 #include "games/road_duel/towers/RQTowerPlacementButton.h"
 #include "games/road_duel/towers/RQTowerPlacementManager.h"
@@ -220,6 +222,13 @@ void BuildGameScene(SceneObject& root) {
     match.MainCanvas = Ref(canvas);
     AddTopBar(canvas, gold, framing);
     AddTowerBar(canvas, match, placement, gold, framing);
+    AddOpponent(root, match, gold, placement);
+    AddHealthBar(canvas, match);
+    if (match.TopBar)
+        framing._coversAbove.emplace_back(match.TopBar->Object().AsRect());
+    AddPreMatch(root, match);
+    AddEndPanel(match);
+    AddMatchTutorial(root, match, placement);
 }
 
 } // namespace RQ
