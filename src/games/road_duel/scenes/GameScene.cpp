@@ -62,13 +62,29 @@ Camera& AddCameraAndLight(SceneObject& root) {
     return camera;
 }
 
+/// Land to the edges of every window, around the smallest board: the cells cover what lies beneath them, and the
+/// software renderer would shade it all the same.
+void AddLand(SceneObject& environment) {
+    constexpr float Top = -1.2f, Depth = 1.f;
+    constexpr Vec2 Far{89.f, 120.f}, Near{-71.f, -60.f}, Board{18.f, 36.f};
+    auto land = std::make_shared<Mesh>();
+    const auto addBox = [&land](Vec2 from, Vec2 to) {
+        const Vec2 middle = (from + to) / 2.f;
+        const Vec3 at{middle.x, Top - Depth / 2.f, middle.y};
+        Shapes::Box(*land, {.Matrix = glm::translate(Mat4(1.f), at)}, {to.x - from.x, Depth, to.y - from.y});
+    };
+    addBox(Near, {Far.x, 0.f});
+    addBox({Near.x, Board.y}, Far);
+    addBox({Near.x, 0.f}, {0.f, Board.y});
+    addBox({Board.x, 0.f}, {Far.x, Board.y});
+    land->Finish();
+    environment.AddChild("Land").Add<MeshRenderer>(land, Color::Hex(0x56b04a));
+}
+
 /// Land to the edges of every window, and trees beside the board; the right and top rows move with the grid's size.
 void AddEnvironment(SceneObject& root, RQGameManager& match) {
     SceneObject& environment = root.AddChild("Environment");
-    auto land = std::make_shared<Mesh>();
-    Shapes::Box(*land, {}, {160.f, 1.f, 180.f});
-    land->Finish();
-    environment.AddChild("Land", {9.f, -1.7f, 30.f}).Add<MeshRenderer>(land, Color::Hex(0x56b04a));
+    AddLand(environment);
     const auto addTrees = [&environment](const char* name, std::initializer_list<Vec3> places) -> SceneObject& {
         SceneObject& row = environment.AddChild(name);
         int i = 0;
