@@ -9,6 +9,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Template.h"
+#include "framework/resources/GlobalInventory.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/collectibles/RQCollectibleBase.h"
 #include "games/road_duel/collectibles/RQCollectibleManager.h"
@@ -212,6 +213,8 @@ void BuildGameScene(SceneObject& root) {
     Camera& camera = AddCameraAndLight(root);
     RQBoardFraming& framing = camera.Object().Add<RQBoardFraming>();
     framing._camera = Ref(camera);
+    // Before anything asks for the wallet, which would otherwise be made empty and keep no token.
+    AddGlobalInventory(root);
     RQGameManager& match = root.AddChild("GameManager").Add<RQGameManager>();
     match.LevelConfig = DefaultLevel();
     match._gridTemplate = [](SceneObject& parent) -> RQGrid& {
