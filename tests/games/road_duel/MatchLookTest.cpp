@@ -102,7 +102,7 @@ TEST_F(MatchLookTest, EveryThemeShowsItsOwnCardsAndModelsWithTheirMovingParts) {
     EXPECT_EQ(CountLogged("[RQ] no "), 0) << "a stand-in took the place of missing art";
 }
 
-TEST_F(MatchLookTest, TheHerosSwingTurnsItsArmAndLandsOnTheHit) {
+TEST_F(MatchLookTest, TheHerosSwingTurnsItsArmLandsOnTheHitAndTheLoserFalls) {
     StartMatch();
     RQHero& player = HeroOf(RQTeam::Player);
     SceneObject& arm = *FindNamed(player.Visual->Object(), "arm_r");
@@ -115,6 +115,14 @@ TEST_F(MatchLookTest, TheHerosSwingTurnsItsArmAndLandsOnTheHit) {
     EXPECT_EQ(HeroOf(RQTeam::Enemy).Health(), health) << "the blow lands at the bottom of the swing";
     RunSeconds(0.5f);
     EXPECT_LT(HeroOf(RQTeam::Enemy).Health(), health);
+    RQHero& enemy = HeroOf(RQTeam::Enemy);
+    SceneObject& body = *FindNamed(*enemy.Visual->Object().Find(std::string(NameOf(enemy.Theme()))), "body");
+    const Quat standing = body.LocalRotation();
+    enemy.DebugDie();
+    RunSeconds(1.f);
+    const float fallen =
+        glm::degrees(2.f * std::acos(std::min(1.f, std::abs(glm::dot(standing, body.LocalRotation())))));
+    EXPECT_GT(fallen, 45.f) << "the fallen hero lies down";
 }
 
 // The software renderer pays for every triangle, shown or not, twice with the outline.
