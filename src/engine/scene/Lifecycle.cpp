@@ -1,5 +1,6 @@
 #include "engine/scene/Lifecycle.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Scenes.h"
 
 namespace Engine {
@@ -28,7 +29,9 @@ public:
     void Run() {
         MergeJoining();
         bool isAnyLeaving = false;
-        for (const Member& member : _members) {
+        for (std::size_t i = 0; i < _members.size(); ++i) {
+            PrefetchAhead(_members, i, [](const Member& ahead) { return ahead.Item.Get(); });
+            const Member& member = _members[i];
             if (Component* component = member.Item.Get(); component && component->_isRunning)
                 Guarded([&] { (component->*_callback)(); });
             isAnyLeaving = isAnyLeaving || IsLeaving(member);
