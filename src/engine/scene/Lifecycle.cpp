@@ -223,6 +223,7 @@ void Lifecycle::DestroyNow(Component& component) {
     Retire({&component});
     std::erase_if(component.Object()._components,
                   [doomed = &component](const auto& owned) { return owned.get() == doomed; });
+    ++SceneObject::_componentRevision;
 }
 
 void Lifecycle::DestroyChildrenNow(SceneObject& root) {
@@ -230,6 +231,7 @@ void Lifecycle::DestroyChildrenNow(SceneObject& root) {
     while (root.ChildCount() > 0)
         delete root.Children().back();
     root._components.clear();
+    ++SceneObject::_componentRevision;
 }
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
+#include "framework/resources/GlobalInventory.h"
 #include "games/road_duel/MatchFixture.h"
 #include "games/road_duel/collectibles/RQCollectibleBase.h"
+#include "games/road_duel/menu/RQMainMenu.h"
 #include "games/road_duel/roads/RQGoalReaction.h"
 #include "games/road_duel/towers/RQGoldTower.h"
 
@@ -65,6 +67,19 @@ TEST_F(DuelHeroTest, OnlyTheFirstDeathCountsAndBothHeroesStopListening) {
     EXPECT_EQ(enemy.NextAttackDamage(), 0.f);
     RunFrames(2);
     EXPECT_EQ(enemy.GetAnimator()->CurrentState(), "Dead");
+}
+
+TEST_F(DuelHeroTest, TheEndPaysTheLevelsTokensIntoTheStoredWalletAndAdvancesTheLevel) {
+    // A match opened without the menu keeps its tokens all the same.
+    StartMatch();
+    HeroOf(RQTeam::Enemy).DebugDie();
+    EXPECT_EQ(Drune::GlobalInventory::Instance()->GetCurrentUpgradeTokenAmount(), 10);
+    EXPECT_EQ(Store::GetString("GlobalInventory:AllResources"), R"([{"ResourceConfigID":"UpgradeToken","Amount":10}])");
+    EXPECT_EQ(Store::GetInt(RQMainMenu::LevelIDKey), 1);
+    StartMatch();
+    HeroOf(RQTeam::Player).DebugDie();
+    EXPECT_EQ(Drune::GlobalInventory::Instance()->GetCurrentUpgradeTokenAmount(), 13) << "a loss pays too";
+    EXPECT_EQ(Store::GetInt(RQMainMenu::LevelIDKey), 2);
 }
 
 TEST_F(DuelHeroTest, APirateBeginsWithTwoFreeGoldTowersBesideItsRoad) {

@@ -167,6 +167,18 @@ TEST_F(RoadTest, AnItemTakenOffTheRoadLeavesItsSpringAtRest) {
     EXPECT_EQ(spring.LocalScale(), Vec3(1.f));
 }
 
+TEST_F(RoadTest, OverlappingBouncesNeverStretchASpringBeyondItsBound) {
+    Build({0, 1, 2, 3, 4, 5});
+    Transform& spring = *_manager->PlayerConveyor()[1]->_spring;
+    spring.SetLocalScale(Vec3(3.f, 3.f, 3.f));
+    RunFrames(1);
+    EXPECT_NEAR(glm::length(spring.LocalScale()), RQCell::MaxSpringScale, 1e-5f);
+    EXPECT_NEAR(spring.LocalScale().x, spring.LocalScale().z, 1e-6f) << "shortened along its own direction";
+    spring.SetLocalScale(Vec3(2.f, 1.f, 2.f));
+    RunFrames(1);
+    EXPECT_EQ(spring.LocalScale(), Vec3(2.f, 1.f, 2.f)) << "a scale within the bound stays";
+}
+
 TEST_F(RoadTest, LeavingOneOfTwoSlowRangesRestoresFullSpeed) {
     Build({0, 1, 2, 3, 4});
     RQConveyorItem& item = Send();

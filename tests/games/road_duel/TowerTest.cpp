@@ -125,6 +125,7 @@ TEST_F(TowerTest, AnAttackTowerShootsOneItemPaysForItAndRestsUntilItsCooldownEnd
     RQConveyorItem& third = SendEnemyItem();
     RunSeconds(1.f);
     EXPECT_FALSE(third.IsHit()) << "a tower that has fired sees nothing until its cooldown ends";
+    EXPECT_TRUE(tower._trigger->IsEnabled()) << "the cooldown alone holds a fired tower; its range stays on";
 }
 
 TEST_F(TowerTest, AnItemIsReleasedOnceWhetherTheGoalOrAShotTakesIt) {

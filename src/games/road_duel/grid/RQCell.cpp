@@ -107,6 +107,15 @@ void RQCell::GetTower(RQTowerBase& tower, RQTeam team) {
     OnTowerPlaced.Raise(tower.Type, team);
 }
 
+void RQCell::OnLateFrame() {
+    if (!_spring)
+        return;
+    const Vec3 scale = _spring->LocalScale();
+    const float length = glm::length(scale);
+    if (length > MaxSpringScale)
+        _spring->SetLocalScale(scale * (MaxSpringScale / length));
+}
+
 void RQCell::SetGlowActive(bool active) {
     if (_glow)
         _glow->SetActive(active);

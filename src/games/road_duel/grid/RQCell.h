@@ -42,6 +42,8 @@ public:
     Ref<Transform> _spring;
 
     static inline Event<RQTowerType, RQTeam> OnTowerPlaced;
+    /// The longest a spring's scale grows while the punches of items landing close together overlap.
+    static constexpr float MaxSpringScale = 3.85f;
 
     void LoadTheme();
     /// The road arrow of the cell's theme, or null.
@@ -52,6 +54,9 @@ public:
     /// Puts the tower on the slot for the team and starts it. It neither checks nor charges: callers do.
     void GetTower(RQTowerBase& tower, RQTeam team);
     void SetGlowActive(bool active);
+
+protected:
+    void OnLateFrame() override;
 
 private:
     void ShowSpring();

@@ -9,6 +9,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Template.h"
+#include "framework/resources/GlobalInventory.h"
 #include "games/road_duel/Namespaces.h"
 #include "games/road_duel/collectibles/RQCollectibleBase.h"
 #include "games/road_duel/collectibles/RQCollectibleManager.h"
@@ -188,6 +189,8 @@ Gradient DamageColors() {
 
 void BuildGameScene(SceneObject& root) {
     AddCameraAndLight(root);
+    // Before anything asks for the wallet, which would otherwise be made empty and keep no token.
+    AddGlobalInventory(root);
     RQGameManager& match = root.AddChild("GameManager").Add<RQGameManager>();
     match.LevelConfig = DefaultLevel();
     match._gridTemplate = [](SceneObject& parent) -> RQGrid& {

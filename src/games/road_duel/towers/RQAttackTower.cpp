@@ -102,8 +102,6 @@ void RQAttackTower::Shoot(RQConveyorItem& item) {
     const int id = item.ID();
     if (!_projectileTemplate) {
         Hit(claimed, id);
-        if (_trigger)
-            _trigger->SetEnabled(false);
         return;
     }
     SceneObject& projectile = Clone(*_projectileTemplate, {}, ClonePlace::SameWorld);
@@ -123,8 +121,6 @@ void RQAttackTower::Shoot(RQConveyorItem& item) {
     LocalMoveTo(flying, Vec3(0.f), ProjectileSeconds).With(Ease::Linear).OwnedBy(this).OnComplete(land);
     if (const char* sound = HitSound(Theme()))
         SoundManager::PlayClip(sound, {.volume = 0.4f});
-    if (_trigger)
-        _trigger->SetEnabled(false);
 }
 
 void RQAttackTower::Swallow(RQConveyorItem& item) {

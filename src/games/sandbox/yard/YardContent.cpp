@@ -1,9 +1,13 @@
 #include "games/sandbox/yard/YardContent.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Model.h"
+#include "framework/characters/AllegianceModule.h"
 #include "framework/resources/ResourceAssets.h"
 #include "framework/resources/ResourceConfig.h"
 #include "games/sandbox/Namespaces.h"
+#include "games/sandbox/yard/YardInteractions.h"
+#include "games/sandbox/yard/YardItems.h"
 
 namespace Yard::YardContent {
 namespace {
@@ -18,12 +22,22 @@ ResourceConfig Unit(const char* model, const char* title, const char* icon) {
     return config;
 }
 
+TeamsConfig Teams() {
+    TeamsConfig teams;
+    teams.TeamConfigs = {{.TeamID = 0, .TeamColor = Color::Hex(0x3f8cff)},
+                         {.TeamID = 1, .TeamColor = Color::Hex(0xf0524f)}};
+    return teams;
+}
+
 } // namespace
 
 void Register() {
     ResourceConfig::Register(std::string(Wood), Unit("log", "Wood", "sandbox/art/wood"));
-    ResourceConfig::Register(std::string(Stone), Unit("stone", "Stone", "sandbox/art/wood"));
+    ResourceConfig::Register(std::string(Stone), Unit("stone", "Stone", "sandbox/art/stone"));
     ResourceAssets::Register();
+    Assets::Register<TeamsConfig>(std::string(TeamsConfig::Path), Teams);
+    YardInteractions::Register();
+    YardItems::Register();
 }
 
 } // namespace Yard::YardContent
