@@ -60,9 +60,11 @@ TEST_F(TransformTest, APositionReadAfterAnyMixOfMovesAndReadsIsCurrent) {
         case 3: hand.SetParent(&part == &hand ? Ref<Transform>(spare) : Ref<Transform>(part), false); break;
         default: break;
         }
-        for (SceneObject* read : parts)
-            if (random.Value() < 0.3f)
+        for (SceneObject* read : parts) {
+            if (random.Value() < 0.3f) {
                 ASSERT_TRUE(IsNear(read->Position(), positionByWalk(*read))) << read->Name() << " at step " << i;
+            }
+        }
     }
 }
 
