@@ -46,9 +46,11 @@ endfunction()
 function(kitbag_tests name folder)
     kitbag_program(${name} ${folder} ${ARGN} test_support GTest::gtest_main)
     if(TARGET ${name})
-        # Under an emulator a test takes some twenty times as long.
+        # Under an emulator a test takes some twenty times as long; whole games played in one test (NAME_TIMEOUT) longer.
         if(CMAKE_CROSSCOMPILING_EMULATOR)
             set(timeout 1200)
+        elseif(${name}_TIMEOUT)
+            set(timeout ${${name}_TIMEOUT})
         else()
             set(timeout 300)
         endif()
