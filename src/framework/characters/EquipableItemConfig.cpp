@@ -39,7 +39,7 @@ void EquipableItemFeature::Fields(Record& record) {
     record("FeatureKey", FeatureKey)("StringValue", StringValue)("FeatureType", FeatureType);
 }
 
-std::string LevelBasedFeatureValueSpecifications::GetValueForLevel(int level) const {
+std::string LevelBasedFeatureValues::GetValueForLevel(int level) const {
     const std::vector<std::string> table = Split(LevelValues, ",");
     if (level >= 1 && level <= int(table.size()))
         return table[std::size_t(level - 1)];
@@ -49,7 +49,7 @@ std::string LevelBasedFeatureValueSpecifications::GetValueForLevel(int level) co
     return value;
 }
 
-void LevelBasedFeatureValueSpecifications::Fields(Record& record) {
+void LevelBasedFeatureValues::Fields(Record& record) {
     record("FeatureKey", FeatureKey)("LevelValues", LevelValues)("CalculationFunction", CalculationFunction);
 }
 

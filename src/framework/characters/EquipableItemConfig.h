@@ -31,7 +31,7 @@ struct EquipableItemFeature {
 ENUM_NAMES(EquipableItemFeature::FeatureTypeEnum, Default, FixedEffect, MultiplierEffect, SetEffect)
 
 /// A feature's value by level: a table, and past its end a formula step applied once per level.
-struct LevelBasedFeatureValueSpecifications {
+struct LevelBasedFeatureValues {
     std::string FeatureKey;
     /// Levels 1, 2, 3... separated by commas. Pieces are taken as they stand, empty ones included.
     std::string LevelValues;
@@ -79,7 +79,7 @@ public:
     std::string CategoryName;
     std::string DescriptionText;
     std::vector<EquipableItemFeature> SupportedFeatures;
-    std::vector<LevelBasedFeatureValueSpecifications> LevelBasedValues;
+    std::vector<LevelBasedFeatureValues> LevelBasedValues;
     std::vector<ItemRarityFeature> ItemRarityFeatures;
     std::vector<ItemCostEntry> Costs;
 

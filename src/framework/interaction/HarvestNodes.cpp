@@ -126,34 +126,43 @@ void TransferItems::OnStart() {
 }
 
 Drune::BehaviourTree::Node::State TransferItems::OnUpdate() {
-    if (!withrawAmountFromEachSourceSeparately)
-        throw std::logic_error("TransferItems: withdrawing the amount across all sources is not implemented.");
     for (const InventoryEntry& entry : *transferEntries) {
         const ResourceConfig& resource = entry.GetResourceConfig();
-        for (const Ref<InventoryModule>& source : *sourceInventories)
-            if (source)
-                if (const int amount = std::min(source->GetAmount(resource), entry.Amount); amount >= 1)
-                    Spread(*source, resource, amount);
+        // Taken from each source in full, or once from the sources together, in order.
+        int wanted = entry.Amount;
+        for (const Ref<InventoryModule>& source : *sourceInventories) {
+            if (!source)
+                continue;
+            const int amount =
+                std::min(source->GetAmount(resource), withrawAmountFromEachSourceSeparately ? entry.Amount : wanted);
+            if (amount < 1)
+                continue;
+            const int moved = Spread(*source, resource, amount);
+            if (!withrawAmountFromEachSourceSeparately && (wanted -= moved) < 1)
+                break;
+        }
     }
     return State::Success;
 }
 
 // A destination that is full, or refuses, passes the rest on to the next one; what none takes stays in the source.
-void TransferItems::Spread(InventoryModule& source, const ResourceConfig& resource, int amount) const {
+int TransferItems::Spread(InventoryModule& source, const ResourceConfig& resource, int amount) const {
+    int moved = 0;
     for (const Ref<InventoryModule>& destination : *destinationInventories) {
         if (!destination || !destination->AllowsResource(resource))
             continue;
         const int room = destination->ResourceAvailableCapacity(resource);
         if (amount < room) {
             if (source.TransferTo(resource, *destination, amount))
-                return;
+                return moved + amount;
             continue;
         }
         if (room >= 1 && source.TransferTo(resource, *destination, room))
-            amount -= room;
+            amount -= room, moved += room;
         if (amount <= 0)
-            return;
+            return moved;
     }
+    return moved;
 }
 
 void DropItems::OnStart() {

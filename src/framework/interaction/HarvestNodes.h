@@ -76,8 +76,9 @@ protected:
     State OnUpdate() override;
 
 private:
-    void Spread(Drune::ResourceSystem::InventoryModule& source, const Drune::ResourceSystem::ResourceConfig& resource,
-                int amount) const;
+    /// How much went to the destinations.
+    int Spread(Drune::ResourceSystem::InventoryModule& source, const Drune::ResourceSystem::ResourceConfig& resource,
+               int amount) const;
 };
 
 /// Throws each step's yield out onto the ground instead.

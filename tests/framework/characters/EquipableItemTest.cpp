@@ -38,8 +38,7 @@ TEST_F(EquipableItemTest, LevelValuesComeFromTheTableThenFromTheFormula) {
         {" 7 ,8", "", 1, " 7 "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ((LevelBasedFeatureValueSpecifications{"Damage", c.values, c.formula}.GetValueForLevel(c.level)),
-                  c.expected)
+        EXPECT_EQ((LevelBasedFeatureValues{"Damage", c.values, c.formula}.GetValueForLevel(c.level)), c.expected)
             << c.values << " " << c.formula << " at " << c.level;
 
     EquipableItemConfig sword;

@@ -79,12 +79,14 @@ TEST_F(HarvestTest, AKillMidHarvestLosesNeitherTheWeaponNorTheWood) {
 /// One pass of SelectHarvestSubjects then TransferItems, on the hero's data, with these subjects.
 class HarvestStepTest : public HarvestTest {
 protected:
-    std::vector<std::string> Select(const std::vector<Harvestable*>& subjects) {
+    std::vector<std::string> Select(const std::vector<Harvestable*>& subjects, bool fromEachSource = true) {
         auto data = std::make_shared<HarvestBTData>(Ref<BaseInteractor>(*_hero.interactor), "Trees");
         for (Harvestable* subject : subjects)
             data->AddInteractable(*subject);
-        BehaviourTree::InteractionBehaviourTree tree = MakeTree(MakeComposite<BehaviourTree::SequencerNode>(
-            {std::make_shared<SelectHarvestSubjects>(), std::make_shared<TransferItems>()}));
+        auto transfer = std::make_shared<TransferItems>();
+        transfer->withrawAmountFromEachSourceSeparately = fromEachSource;
+        BehaviourTree::InteractionBehaviourTree tree = MakeTree(
+            MakeComposite<BehaviourTree::SequencerNode>({std::make_shared<SelectHarvestSubjects>(), transfer}));
         tree.Bind(data);
         std::vector<std::string> chosen;
         if (tree.Update() != BehaviourTree::Node::State::Success)
@@ -114,6 +116,16 @@ TEST_F(HarvestStepTest, SubjectsOfOneToolAreChosenTogetherAndOnlyWithTheToolInHa
     Harvestable& free = Subject("Free", "");
     EXPECT_EQ(Select({&axeA, &free}), std::vector<std::string>{"Free"});
     EXPECT_TRUE(Select({&pick, &bare}).empty());
+}
+
+TEST_F(HarvestStepTest, FromTheSourcesTogetherAStepTakesItsYieldOnce) {
+    Harvestable& first = Subject("First", "");
+    Harvestable& second = Subject("Second", "");
+    second.ProviderInventory->RemoveFromInventory(Wood(), 4);
+    EXPECT_EQ(Select({&second, &first}, false).size(), 2u);
+    EXPECT_EQ(_hero.bag->GetAmount(Wood()), 2);
+    EXPECT_EQ(second.ProviderInventory->GetAmount(Wood()), 0) << "the first source in order gives what it has";
+    EXPECT_EQ(first.ProviderInventory->GetAmount(Wood()), 4) << "and the next the rest";
 }
 
 TEST_F(HarvestStepTest, AFullHarvesterHarvestsOnlyWhatMayBeHarvestedWhenFull) {

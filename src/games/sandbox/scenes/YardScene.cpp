@@ -147,13 +147,13 @@ void AddHeroInventories(SceneObject& hero) {
 }
 
 void AddHero(SceneObject& root, YardParts& parts) {
-    const CharacterSpec spec{
+    const CharacterTraits traits{
         .Name = "Hero", .Team = "player", .TeamID = 0, .CharacterID = "YardHero", .Woodcutter = true, .Armoured = true};
     parts.Pass =
         std::make_shared<InteractionAuthorization>(InteractionTokenRef(std::string(YardInteractions::WorkToken)));
-    const YardCharacter hero = AddCharacter(root, spec, {0.f, 0.f, 0.f}, [&](SceneObject& object) {
+    const YardCharacter hero = AddCharacter(root, traits, {0.f, 0.f, 0.f}, [&](SceneObject& object) {
         NavMeshAgent& agent = object.Add<NavMeshAgent>();
-        agent.Speed = float(spec.Speed);
+        agent.Speed = float(traits.Speed);
         YardFighter& fighter = *object.Get<YardFighter>();
         fighter._agent = agent;
         fighter._recovery = 2.f;
@@ -327,8 +327,8 @@ Template<> FoeTemplate(const YardParts& parts) {
     const Ref<YardWalker> walker(*parts.Walker);
     const Ref<Drune::HealthModule> hero(*parts.HeroHealth);
     return Template<>([walker, hero](SceneObject& parent) -> SceneObject& {
-        const CharacterSpec spec{.Name = "Foe", .Team = "enemy", .TeamID = 1, .Damage = 5.0, .Reload = 1.4};
-        const YardCharacter foe = AddCharacter(parent, spec, Vec3(0.f), [&](SceneObject& object) {
+        const CharacterTraits traits{.Name = "Foe", .Team = "enemy", .TeamID = 1, .Damage = 5.0, .Reload = 1.4};
+        const YardCharacter foe = AddCharacter(parent, traits, Vec3(0.f), [&](SceneObject& object) {
             auto& drops = object.Add<Drune::PickableEquipableItemSpawner>();
             drops.dropTemplate = YardItems::Pickup([walker](SceneObject& pickup) {
                 YardTarget& target = pickup.Add<YardTarget>();

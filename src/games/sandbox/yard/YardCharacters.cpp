@@ -31,33 +31,33 @@ LevelStat Stat(double value) {
     return LevelStat({{0, value}});
 }
 
-void AddEquipment(SceneObject& root, SceneObject& look, const CharacterSpec& spec, ItemInventoryModule& items) {
-    if (spec.Armoured)
+void AddEquipment(SceneObject& root, SceneObject& look, const CharacterTraits& traits, ItemInventoryModule& items) {
+    if (traits.Armoured)
         items.data.EquipableItemInventory = {Item(YardItems::Armour, true)};
     EquipmentData& equipment = root.Add<EquipmentModule>().data;
     equipment.AllAttachments = {{"Hand", Ref<Transform>(look.Find("body/armRight/hand"))},
                                 {"Chest", Ref<Transform>(look.Find("body/chest"))}};
     equipment.EquipedItemSlots = {{"Weapon", nullptr}, {"Armour", nullptr}};
     equipment.CategoryDefaultItems = {Item(YardItems::Sword)};
-    if (spec.Woodcutter)
+    if (traits.Woodcutter)
         equipment.Tools = {Item(YardItems::Axe)};
 }
 
-AttackModule& AddAttack(SceneObject& root, const CharacterSpec& spec) {
+AttackModule& AddAttack(SceneObject& root, const CharacterTraits& traits) {
     AttackModule& attack = root.Add<AttackModule>();
-    attack.data.Damage = Stat(spec.Damage);
-    attack.data.Range = Stat(spec.Range);
-    attack.data.Reload = Stat(spec.Reload);
-    attack.data.CritChance = Stat(spec.CritChance);
+    attack.data.Damage = Stat(traits.Damage);
+    attack.data.Range = Stat(traits.Range);
+    attack.data.Reload = Stat(traits.Reload);
+    attack.data.CritChance = Stat(traits.CritChance);
     return attack;
 }
 
 } // namespace
 
-YardCharacter AddCharacter(SceneObject& parent, const CharacterSpec& spec, Vec3 at,
+YardCharacter AddCharacter(SceneObject& parent, const CharacterTraits& traits, Vec3 at,
                            const std::function<void(SceneObject&)>& extra) {
-    SceneObject& root = parent.AddChild(spec.Name, at);
-    SceneObject& look = Model::Instantiate("sandbox/models/character@" + spec.Team, root);
+    SceneObject& root = parent.AddChild(traits.Name, at);
+    SceneObject& look = Model::Instantiate("sandbox/models/character@" + traits.Team, root);
     look.SetName(YardAnimations::Look);
     look.SetRotation(Quat(glm::radians(Vec3(0.f, 180.f, 0.f))));
     root.Add<BlobShadow>().Size = {0.9f, 0.75f};
@@ -67,12 +67,12 @@ YardCharacter AddCharacter(SceneObject& parent, const CharacterSpec& spec, Vec3 
 
     ItemInventoryModule& items = root.Add<ItemInventoryModule>();
     HealthModule& health = root.Add<HealthModule>();
-    health.data.MaxHP = Stat(spec.MaxHP);
-    root.Add<MovementModule>().data.Speed = Stat(spec.Speed);
-    root.Add<AllegianceModule>().data.TeamID = spec.TeamID;
+    health.data.MaxHP = Stat(traits.MaxHP);
+    root.Add<MovementModule>().data.Speed = Stat(traits.Speed);
+    root.Add<AllegianceModule>().data.TeamID = traits.TeamID;
     root.Add<HungerModule>();
-    AddEquipment(root, look, spec, items);
-    AttackModule& attack = AddAttack(root, spec);
+    AddEquipment(root, look, traits, items);
+    AttackModule& attack = AddAttack(root, traits);
     // The first collider: what taps, arrows and pickups meet, switched off by death.
     root.Add<SphereCollider>(0.45f).Center = Up * 0.6f;
 
@@ -84,7 +84,7 @@ YardCharacter AddCharacter(SceneObject& parent, const CharacterSpec& spec, Vec3 
         extra(root);
     root.Add<YardEffects>();
     CharacterMain& main = root.Add<CharacterMain>();
-    main.CharacterID = spec.CharacterID;
+    main.CharacterID = traits.CharacterID;
     fighter._character = main;
     return {root, main, health, attack, *root.Get<EquipmentModule>(), items, fighter};
 }

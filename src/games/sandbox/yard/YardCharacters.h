@@ -17,7 +17,7 @@ namespace Yard {
 class YardFighter;
 
 /// Who a character of the yard is and how strong.
-struct CharacterSpec {
+struct CharacterTraits {
     std::string Name;
     /// "player" or "enemy": the colours of its team.
     std::string Team;
@@ -37,7 +37,7 @@ struct CharacterSpec {
 };
 
 /// A character with all seven modules, its look turned to face along +z, an animator, a body to be tapped and hit,
-/// a sword by default and the items of its spec, joined to the effects system when it starts. Its `CharacterMain` is
+/// a sword by default and the items of its traits, joined to the effects system when it starts. Its `CharacterMain` is
 /// added last, so that it finds every module.
 struct YardCharacter {
     Engine::SceneObject& Root;
@@ -50,7 +50,7 @@ struct YardCharacter {
 };
 
 /// `extra` adds what this character has beyond the common modules before its `CharacterMain` is added.
-YardCharacter AddCharacter(Engine::SceneObject& parent, const CharacterSpec& spec, Engine::Vec3 at,
+YardCharacter AddCharacter(Engine::SceneObject& parent, const CharacterTraits& traits, Engine::Vec3 at,
                            const std::function<void(Engine::SceneObject&)>& extra = {});
 
 } // namespace Yard
