@@ -9,6 +9,10 @@ server='' game=''
 trap 'kill $game $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME="$scratch/data" ALSOFT_DRIVERS=null LANG=C LC_ALL=C
+# Without a session bus, SDL's video start has D-Bus launch one for the X display, and that start now and then never
+# answered on a crowded machine, so that the game hung before its window opened. A bus that is plainly not there fails
+# at once, and SDL goes on without it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 : >"$log"
 
 fail() {
@@ -71,8 +75,8 @@ find_window() {
 start_game() {
     launch_game "$@"
     if ! game_opened "$2" "${3:-$2}"; then
-        # On a crowded machine a start has now and then shown no window for a minute, with nothing in its log. Say what it
-        # was doing, and try once more from a fresh data folder, so that one lost start is not taken for a broken game.
+        # Should a start show no window for a minute, say what it was doing, and try once more from a fresh data folder,
+        # so that one lost start is not taken for a broken game.
         echo "warning: $1 opened no window within a minute; its state, and a second start:"
         describe_game
         kill -KILL "$game" 2>/dev/null || true

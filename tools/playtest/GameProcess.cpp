@@ -3,6 +3,8 @@
 #include "playtest/Commands.h"
 #include "playtest/Dump.h"
 
+#include "engine/host/Threads.h"
+
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +44,7 @@ void Answer(Stage& stage, Channel& script, const std::function<void()>& work) {
             Answer(stage, script, [&] { RunCommand(stage, order->Text); });
     }
     stage.EndGame();
+    Engine::ExitingAlone();
     std::exit(0);
 }
 

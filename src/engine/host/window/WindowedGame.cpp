@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/ContentFolder.h"
 #include "engine/host/Heaps.h"
+#include "engine/host/Threads.h"
 #include "engine/host/gl/GlScreen.h"
 #include "engine/host/window/FramePacer.h"
 #include "engine/host/window/SystemHost.h"
@@ -180,13 +181,15 @@ int PlayInWindow(const GameDefinition& game) {
     // A file that may grow no further is a failed commit, not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
     KeepHeapsSmall();
+    int status = 0;
     try {
         WindowedGame(game, RequireContentFolder()).Run(game.Icon);
-        return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s cannot run: %s\n", game.Title.c_str(), error.what());
-        return 1;
+        status = 1;
     }
+    ExitingAlone();
+    return status;
 }
 
 } // namespace Engine

@@ -115,6 +115,8 @@ Routine RQFTUEGame::ExplainBoard() {
     co_await StartRoutine(RQFTUEPopup::TapThrough(_popup));
     const Ref<RQFTUEArrow> arrow(_arrowTemplate.InstantiateUnder(_mainCanvas));
     arrow->Init(_playerHealthText);
+    // The gold counter sits right above the health text, so the arrow points up at it from below.
+    arrow->Object().SetLocalRotation(glm::angleAxis(glm::radians(180.f), Forward));
     arrow->Object().SetParent(_mainCanvas, true);
     // A copy of the bar over the popup's cover, so that it shows.
     const Ref<Transform> bar(&Clone(_topBar->Object(), _mainCanvas, ClonePlace::SameWorld));

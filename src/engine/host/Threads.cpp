@@ -1,0 +1,49 @@
+#include "engine/host/Threads.h"
+
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+int ThreadCount() {
+    std::error_code error;
+    int count = 0;
+    for (std::filesystem::directory_iterator task("/proc/self/task", error), end; !error && task != end;
+         task.increment(error))
+        ++count;
+    // Where there is no such folder, there is nothing to wait for.
+    return error ? 1 : count;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+} // namespace
+
+bool AwaitOnlyThread(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (ThreadCount() > 1) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void ExitingAlone() {
+    if constexpr (Sanitized)
+        AwaitOnlyThread(std::chrono::seconds(3));
+}
+
+} // namespace Engine
