@@ -49,6 +49,7 @@ void Batcher::Draw(const DrawList& list) {
     BeginUnstartedSlowPictures(list);
     FitAtlasTo(list.ScreenSize);
     _drawCallCount = 0;
+    _litCallCount = 0;
     _device.BeginFrame(list.ScreenSize, list.Background);
     for (std::size_t view = 0; view < list.Views.size(); ++view)
         DrawView(list, view);
@@ -81,38 +82,77 @@ void Batcher::DrawView(const DrawList& list, std::size_t view) {
     }
 }
 
+bool Batcher::LitRun::IsOf(const MeshDraw& draw) const {
+    return Serial != 0 && Serial == draw.Shape->Serial && Flash == draw.Flash && Tint == draw.Tint &&
+           Emission == draw.Emission && LocalToWorld == draw.LocalToWorld;
+}
+
+/// The eye only matters to the fog.
+bool Batcher::LitCall::IsLitAlike(const Lighting& light, Vec3 eye) const {
+    const bool hasFog = light.FogEnd > light.FogStart;
+    return Light.Direction == light.Direction && Light.Light == light.Light && Light.Ambient == light.Ambient &&
+           Light.FogTint == light.FogTint && Light.FogStart == light.FogStart && Light.FogEnd == light.FogEnd &&
+           (!hasFog || Eye == eye);
+}
+
 /// The outlined meshes come first, so that one draw of the first indices gives all of them their outline.
 void Batcher::DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended, const View& view, const Lighting& light) {
+    if (_litCallCount == _lastLitCalls.size())
+        _lastLitCalls.emplace_back();
+    LitCall& last = _lastLitCalls[_litCallCount++];
+    const bool isLitAlike = last.IsLitAlike(light, view.Eye);
     _litVertices.clear();
     _litIndices.clear();
+    _litRuns.clear();
     const MeshLight lighting(light, view.Eye);
+    const auto add = [&](const MeshDraw& draw) {
+        const std::size_t place = _litRuns.size();
+        AddMesh(draw, lighting, isLitAlike && place < last.Runs.size() ? &last.Runs[place] : nullptr, last);
+    };
     for (const MeshDraw& draw : meshes)
         if (draw.IsTransparent == isBlended && draw.Shape->HasOutline)
-            AddMesh(draw, lighting);
+            add(draw);
     const std::size_t outlined = isBlended ? 0 : _litIndices.size();
     for (const MeshDraw& draw : meshes)
         if (draw.IsTransparent == isBlended && !draw.Shape->HasOutline)
-            AddMesh(draw, lighting);
+            add(draw);
     if (!_litIndices.empty())
         _drawCallCount += _device.DrawMeshes(_litVertices, _litIndices, isBlended, outlined);
+    // Kept for the next frame; the storage of both goes back and forth, so that a steady frame allocates nothing.
+    std::swap(last.Vertices, _litVertices);
+    std::swap(last.Runs, _litRuns);
+    last.Light = light;
+    last.Eye = view.Eye;
 }
 
-void Batcher::AddMesh(const MeshDraw& draw, const MeshLight& lighting) {
+void Batcher::AddMesh(const MeshDraw& draw, const MeshLight& lighting, const LitRun* before, const LitCall& last) {
+    LitRun& run = _litRuns.emplace_back(LitRun{.Serial = draw.Shape->Serial,
+                                               .LocalToWorld = draw.LocalToWorld,
+                                               .Tint = draw.Tint,
+                                               .Emission = draw.Emission,
+                                               .Flash = draw.Flash,
+                                               .First = std::uint32_t(_litVertices.size())});
     const glm::mat3 turn(draw.LocalToWorld);
     const float determinant = glm::determinant(turn);
     if (std::abs(determinant) < 1e-12f)
         return;
-    const glm::mat3 normalTurn = glm::transpose(glm::inverse(turn));
-    const auto first = std::uint32_t(_litVertices.size());
-    const MeshLight::Instance instance = lighting.For(draw);
-    for (const MeshVertex& vertex : draw.Shape->Vertices) {
-        const Vec3 position(draw.LocalToWorld * glm::vec4(vertex.Position, 1.f));
-        _litVertices.push_back({position,
-                                normalTurn * vertex.OutlineNormal,
-                                lighting.Shade(instance, vertex, normalTurn * vertex.Normal, position),
-                                lighting.FogAt(position),
-                                {}});
+    const auto first = run.First;
+    if (before && before->IsOf(draw) && before->Count == draw.Shape->Vertices.size()) {
+        const auto from = last.Vertices.begin() + std::ptrdiff_t(before->First);
+        _litVertices.insert(_litVertices.end(), from, from + std::ptrdiff_t(before->Count));
+    } else {
+        const glm::mat3 normalTurn = glm::transpose(glm::inverse(turn));
+        const MeshLight::Instance instance = lighting.For(draw);
+        for (const MeshVertex& vertex : draw.Shape->Vertices) {
+            const Vec3 position(draw.LocalToWorld * glm::vec4(vertex.Position, 1.f));
+            _litVertices.push_back({position,
+                                    normalTurn * vertex.OutlineNormal,
+                                    lighting.Shade(instance, vertex, normalTurn * vertex.Normal, position),
+                                    lighting.FogAt(position),
+                                    {}});
+        }
     }
+    run.Count = std::uint32_t(_litVertices.size()) - first;
     // A mirrored instance turns its triangles around, and they would face away.
     const bool isMirrored = determinant < 0.f;
     const std::vector<std::uint32_t>& indices = draw.Shape->Indices;

@@ -34,8 +34,28 @@ private:
     float ScreenShareOf(const Quad& quad) const;
     void FitAtlasTo(Vec2i screenSize);
     void DrawView(const DrawList& list, std::size_t view);
+    /// One mesh of a draw of meshes as it was lit: a mesh that neither moved nor changed since is copied, not lit again.
+    struct LitRun {
+        std::uint64_t Serial = 0;
+        Mat4 LocalToWorld{1.f};
+        Pixel Tint, Emission;
+        std::uint8_t Flash = 0;
+        std::uint32_t First = 0, Count = 0;
+
+        bool IsOf(const MeshDraw& draw) const;
+    };
+    /// The last frame's draw of meshes in the same place in the frame's order.
+    struct LitCall {
+        std::vector<LitVertex> Vertices;
+        std::vector<LitRun> Runs;
+        Lighting Light;
+        Vec3 Eye{0.f};
+
+        bool IsLitAlike(const Lighting& light, Vec3 eye) const;
+    };
+
     void DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended, const View& view, const Lighting& light);
-    void AddMesh(const MeshDraw& draw, const MeshLight& lighting);
+    void AddMesh(const MeshDraw& draw, const MeshLight& lighting, const LitRun* before, const LitCall& last);
     void Add(const Quad& quad, const Rect& scissor, bool isDepthTested);
     const AtlasSlot* SlotOf(const Picture& picture);
     bool NeedsBlending(const Quad& quad, const AtlasSlot& slot) const;
@@ -48,6 +68,10 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<LitVertex> _litVertices;
     std::vector<std::uint32_t> _litIndices;
+    std::vector<LitRun> _litRuns;
+    /// The last frame's draws of meshes, in order, and how many of them this frame has come to.
+    std::vector<LitCall> _lastLitCalls;
+    std::size_t _litCallCount = 0;
     BatchState _state;
     float _screenArea = 0.f;
     int _drawCallCount = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
+
 #include <map>
 
 namespace Engine {
@@ -16,6 +18,8 @@ std::array<std::int64_t, 3> PlaceOf(Vec3 position) {
 } // namespace
 
 void Mesh::Finish() {
+    static std::atomic<std::uint64_t> lastSerial{0};
+    Serial = ++lastSerial;
     if (!Vertices.empty()) {
         Box = Bounds{Vertices[0].Position, Vertices[0].Position};
         for (const MeshVertex& vertex : Vertices)

@@ -30,6 +30,9 @@ struct Mesh {
     /// Whether it gets the ink outline. A large shape seen face on, such as a backdrop or a floor, needs none, and
     /// skipping it spares the software renderer a second pass over the pixels it covers.
     bool HasOutline = true;
+    /// New at each `Finish`, and never the same for two meshes: a frame may reuse what the last one lit of a mesh only
+    /// while it has the same serial. One that was never finished has none and is lit anew in every frame.
+    std::uint64_t Serial = 0;
 
     /// Works out what drawing needs once the triangles are made: for every vertex the mean direction of the faces that
     /// meet at its place, for the outline, and the box, to leave out what a camera cannot see.

@@ -25,6 +25,13 @@ struct Builder {
     /// The shapes give their corners so that the cross product of the first two edges points out, which with z away
     /// is clockwise seen from the front; they are turned around here.
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        // Where an outline meets the axis, or a rounding has no room, two corners fall together: such a triangle
+        // covers nothing and would only cost the renderer its setup.
+        const auto same = [this](std::uint32_t p, std::uint32_t q) {
+            return Target.Vertices[p].Position == Target.Vertices[q].Position;
+        };
+        if (same(a, b) || same(b, c) || same(a, c))
+            return;
         if (!IsMirrored)
             std::swap(b, c);
         Target.Indices.insert(Target.Indices.end(), {a, b, c});

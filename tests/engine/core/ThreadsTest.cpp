@@ -20,7 +20,7 @@ TEST(ThreadsTest, WaitsForAThreadThatIsEndingAndGivesUpOnOneThatIsNot) {
     EXPECT_FALSE(AwaitOnlyThread(30ms));
     release.set_value();
     waiting.join();
-    EXPECT_TRUE(AwaitOnlyThread(0ms));
+    EXPECT_TRUE(AwaitOnlyThread(5s)) << "a thread that was joined is gone soon after";
 }
 
 } // namespace

@@ -206,6 +206,37 @@ TEST_F(MeshTest, OnlyMeshesThatKeepTheirOutlineGetTheInkAroundThem) {
     EXPECT_LT(aboveEdge(1.5f).R, 100) << "ink around the other";
 }
 
+// A mesh that stays as it was is copied from the last frame's light; whatever changes is lit anew.
+TEST_F(MeshTest, AMeshIsLitAgainWhenItMovesChangesOrIsRemadeAndTheLightChanges) {
+    auto mesh = std::make_shared<Mesh>();
+    Shapes::Box(*mesh, {}, Vec3(1.f));
+    mesh->Finish();
+    MeshRenderer& box = Scenes::Root().AddChild("Box", {0.f, 0.f, 5.f}).Add<MeshRenderer>(mesh, Colors::Red);
+    Scenes::Root().AddChild("Other", {2.f, 0.f, 6.f}).Add<MeshRenderer>(BoxMesh(), Colors::Green);
+    EXPECT_TRUE(IsMostly(Middle(), 0));
+    EXPECT_TRUE(IsMostly(Middle(), 0)) << "the same frame again";
+
+    box.Object().SetPosition({0.f, 3.f, 5.f});
+    EXPECT_EQ(Middle(), Background) << "moved away";
+    box.Object().SetPosition({0.f, 0.f, 5.f});
+    EXPECT_TRUE(IsMostly(Middle(), 0)) << "moved back";
+
+    box.SetColor(Colors::Blue);
+    EXPECT_TRUE(IsMostly(Middle(), 2)) << "another colour";
+
+    for (MeshVertex& vertex : mesh->Vertices)
+        vertex.Tint = {0, 255, 0, 255};
+    mesh->Finish();
+    EXPECT_LT(Middle().B, 60) << "remade in green, under a blue tint";
+
+    box.SetColor(Colors::White);
+    const Pixel bright = Middle();
+    DirectionalLight& light = *Scenes::Root().Find("Light")->Get<DirectionalLight>();
+    light.Ambient = Colors::Black;
+    light.Tint = Colors::Black;
+    EXPECT_LT(Middle().G, bright.G) << "the light went out";
+}
+
 TEST_F(MeshTest, AnotherCamerasLayerKeepsItsMeshesOutOfThisView) {
     Box({0.f, 0.f, 5.f}, Colors::Blue).Object().SetLayer(3);
     _camera.CullingMask = LayerSet{0};

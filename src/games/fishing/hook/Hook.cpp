@@ -17,6 +17,7 @@
 #include "games/fishing/hook/RopePoint.h"
 #include "games/fishing/lake/Fish.h"
 #include "games/fishing/run/GameManager.h"
+#include "games/fishing/scenes/Layers.h"
 #include "games/fishing/viking/PlayerViking.h"
 
 #include <cmath>
@@ -276,6 +277,7 @@ void Hook::SendAshore(Fish& fish, Vec3 spot) {
         if (!eaten || !hook)
             return;
         eaten->Object().SetPosition(hook->_fishingHole->Position());
+        Layers::ShowIn(eaten->Object(), Layers::ShoreView);
         if (eaten->Animator())
             eaten->Animator()->CrossFade(Fish::GroundIdle, 0.f);
         eaten->Object().SetRotation(Quat(glm::radians(Vec3(0.f, Random::Value() < 0.5f ? 90.f : -90.f, 0.f))));

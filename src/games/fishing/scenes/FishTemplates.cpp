@@ -95,6 +95,7 @@ Template<Fish> FishTemplate(const FishKind& kind) {
         SceneObject& model = Model::Instantiate("fishing/models/fish@" + kind.Kind, pivot);
         model.SetLocalScale(kind.Bonus == FishBonus::None ? 1.2f : 1.35f);
         model.SetLayer(Layers::Fish);
+        Layers::ShowIn(root, Layers::LakeView);
         AddBodyClips(model.Add<Animator>());
         model.Add<BoxCollider>(Vec3(0.5f, 0.5f, 1.f));
         fish._fishMouth = Ref<Transform>(*model.Find("body/mouth"));

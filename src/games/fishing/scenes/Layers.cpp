@@ -10,4 +10,11 @@ void Layers::SetLayerOfTree(Engine::SceneObject& root, int layer) {
         SetLayerOfTree(*child, layer);
 }
 
+void Layers::ShowIn(Engine::SceneObject& root, int view) {
+    if (const int layer = root.Layer(); layer == 0 || layer == ShoreView || layer == LakeView)
+        root.SetLayer(view);
+    for (Engine::SceneObject* child : root.Children())
+        ShowIn(*child, view);
+}
+
 } // namespace _Fishing

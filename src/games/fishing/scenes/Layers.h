@@ -18,4 +18,9 @@ inline constexpr int LakeView = 12;
 /// Puts the object and everything under it on that layer.
 void SetLayerOfTree(Engine::SceneObject& root, int layer);
 
+/// Has only the camera of that view draw the object and what is under it; what the hook and the items touch by
+/// (`Fish`, `Hook`, `Items`) stays on its layer. A fish swims in the lake's view and lands in the shore's: the shore's
+/// camera would otherwise light and set up every fish under the ice, where none shows.
+void ShowIn(Engine::SceneObject& root, int view);
+
 } // namespace _Fishing::Layers
