@@ -11,8 +11,9 @@ struct NoDevice : GraphicsDevice {
     void BeginFrame(Vec2i, Color) override {}
     void BeginView(const View&, const Lighting&) override {}
     void Draw(std::span<const Vertex>, const BatchState&) override {}
-    int DrawMeshes(std::span<const LitVertex>, std::span<const std::uint32_t>, bool isBlended) override {
-        return isBlended ? 1 : 2;
+    int DrawMeshes(std::span<const LitVertex>, std::span<const std::uint32_t>, bool isBlended,
+                   std::size_t outlined) override {
+        return isBlended || outlined == 0 ? 1 : 2;
     }
 };
 

@@ -1,5 +1,9 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/core/Prefetch.h"
+
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -94,9 +98,11 @@ void Animator::OnDisable() {
 }
 
 void Animator::UpdateAll() {
-    for (std::size_t i = 0, count = running.size(); i < count && Time::Delta() > 0.f; ++i)
+    for (std::size_t i = 0, count = running.size(); i < count && Time::Delta() > 0.f; ++i) {
+        PrefetchAhead(running, i, std::identity());
         if (Animator* animator = running[i])
             Guarded([animator] { animator->Update(Time::Delta() * std::max(animator->Speed, 0.f)); });
+    }
     std::erase(running, nullptr);
 }
 

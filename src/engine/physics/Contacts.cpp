@@ -5,7 +5,9 @@
 #include "engine/physics/World2D.h"
 #include "engine/scene/Lifecycle.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 
 namespace Engine {
@@ -32,9 +34,11 @@ struct Entry {
     int Layer = 0;
     bool IsTrigger = false;
     bool IsMeasured = false;
-    /// Found again whenever the object's components change.
+    /// Found again whenever the components of any object change.
     std::vector<Handler> Handlers;
-    std::size_t ComponentCount = std::numeric_limits<std::size_t>::max();
+    std::uint64_t HandlersRevision = std::numeric_limits<std::uint64_t>::max();
+    /// Where its pairs of the last step begin among `pairs`, of those in which it comes first, and how many there are.
+    std::uint32_t FirstPair = 0, PairsAsFirst = 0;
 };
 
 struct Pair {
@@ -63,20 +67,24 @@ std::vector<Entry> entries;
 /// Those that touched at the end of the last step, in order.
 std::vector<Pair> pairs;
 // Kept from step to step, so that a steady scene allocates nothing.
-std::vector<Pair> touching;
+/// Whether each of `pairs` touches still.
+std::vector<std::uint8_t> kept;
+/// The enters as the sweep finds them, until they are put in order.
 std::array<std::vector<Pair>, 3> reports;
+std::vector<Pair> touching;
 std::vector<Path> paths;
 /// Entries by where their paths started in the last step; a new one comes last.
 std::vector<std::uint32_t> sweepOrder;
 
 void Measure(Entry& entry) {
     const Volume now = entry.Collider->WorldVolume();
-    entry.Travel = entry.IsMeasured ? now.Center() - entry.Now.Center() : Vec3(0.f);
+    const Vec3 center = now.Center(), reach = now.Reach();
+    entry.Travel = entry.IsMeasured ? center - entry.Now.Center() : Vec3(0.f);
     if (SqrLength(entry.Travel) > LongestSweep * LongestSweep)
         entry.Travel = Vec3(0.f);
     entry.Now = now;
-    entry.Min = glm::min(now.BoundsMin(), now.BoundsMin() - entry.Travel);
-    entry.Max = glm::max(now.BoundsMax(), now.BoundsMax() - entry.Travel);
+    entry.Min = glm::min(center - reach, center - reach - entry.Travel);
+    entry.Max = glm::max(center + reach, center + reach - entry.Travel);
     entry.Layer = entry.Collider->Object().Layer();
     entry.IsTrigger = entry.Collider->IsTrigger;
     entry.IsMeasured = true;
@@ -98,14 +106,22 @@ bool Agree(const Entry& first, const Entry& second) {
                 ->IgnoresContacts(*static_cast<const Collider*>(second.Collider));
 }
 
+/// Tested as a whole rather than term by term: which of the paths that the sweep passes meet is hard to foresee, and a
+/// branch that guesses wrong costs more than the comparisons.
 bool BoundsMeet(const Path& first, const Path& second) {
-    return (first.IsTrigger || second.IsTrigger) && first.IsFlat == second.IsFlat && first.Min.y <= second.Max.y &&
-           second.Min.y <= first.Max.y &&
-           (first.IsFlat || (first.Min.z <= second.Max.z && second.Min.z <= first.Max.z));
+    return bool(int(first.IsTrigger | second.IsTrigger) & int(first.IsFlat == second.IsFlat) &
+                int(first.Min.y <= second.Max.y) & int(second.Min.y <= first.Max.y) &
+                int(first.IsFlat | ((first.Min.z <= second.Max.z) & (second.Min.z <= first.Max.z))));
 }
 
-bool TouchedBefore(const Pair& pair) {
-    return std::binary_search(pairs.begin(), pairs.end(), pair);
+constexpr std::size_t NotBefore = std::numeric_limits<std::size_t>::max();
+
+/// Where a pair is among those of the last step, found among the few of its first entry.
+std::size_t PlaceBefore(const Entry& first, std::uint64_t second) {
+    for (std::size_t i = first.FirstPair; i < first.FirstPair + first.PairsAsFirst; ++i)
+        if (pairs[i].Second == second)
+            return i;
+    return NotBefore;
 }
 
 /// Tries points along the way that the two moved relative to each other, spaced so that neither passes the other.
@@ -125,18 +141,23 @@ void Consider(const Entry& first, const Entry& second) {
     const bool inOrder = first.Serial < second.Serial;
     const Pair pair{std::min(first.Serial, second.Serial), std::max(first.Serial, second.Serial),
                     (inOrder ? first : second).Collider, (inOrder ? second : first).Collider};
-    if (first.Now.Touches(second.Now) || (!TouchedBefore(pair) && MetOnTheWay(first, second)))
-        touching.push_back(pair);
+    // A pair that touched in the last step and has parted since did not pass through each other on the way.
+    const std::size_t before = PlaceBefore(inOrder ? first : second, pair.Second);
+    if (!first.Now.Touches(second.Now) && (before != NotBefore || !MetOnTheWay(first, second)))
+        return;
+    if (before != NotBefore)
+        kept[before] = true;
+    else
+        reports[Report::Enter].push_back(pair);
 }
 
 /// Paths move little from step to step, so the last step's order is nearly right.
 void SortByStart() {
     for (auto path = paths.begin(); path != paths.end(); ++path) {
-        const Path moving = *path;
         auto place = path;
-        for (; place != paths.begin() && (place - 1)->Min.x > moving.Min.x; --place)
-            *place = *(place - 1);
-        *place = moving;
+        while (place != paths.begin() && (place - 1)->Min.x > path->Min.x)
+            --place;
+        std::rotate(place, path, path + 1);
     }
     for (std::size_t i = 0; i < paths.size(); ++i)
         sweepOrder[i] = paths[i].Entry;
@@ -144,42 +165,45 @@ void SortByStart() {
 
 /// Sweeps along x, after the starts of their paths.
 void FindTouching() {
-    touching.clear();
-    paths.clear();
-    for (const std::uint32_t i : sweepOrder) {
-        const Entry& entry = entries[i];
-        paths.push_back({entry.Min, entry.Max, i, entry.IsTrigger, entry.Now.IsFlat});
+    kept.assign(pairs.size(), false);
+    reports[Report::Enter].clear();
+    paths.resize(sweepOrder.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        // Field by field, since a whole path put together first would be read back before it is written out.
+        const Entry& entry = entries[sweepOrder[i]];
+        Path& path = paths[i];
+        path.Min = entry.Min;
+        path.Max = entry.Max;
+        path.Entry = sweepOrder[i];
+        path.IsTrigger = entry.IsTrigger;
+        path.IsFlat = entry.Now.IsFlat;
     }
     SortByStart();
-    for (auto first = paths.begin(); first != paths.end(); ++first)
-        for (auto second = first + 1; second != paths.end() && second->Min.x <= first->Max.x; ++second)
+    const auto end = paths.end();
+    for (auto first = paths.begin(); first != end; ++first)
+        for (auto second = first + 1; second != end && second->Min.x <= first->Max.x; ++second)
             if (BoundsMeet(*first, *second))
                 Consider(entries[first->Entry], entries[second->Entry]);
-    std::sort(touching.begin(), touching.end());
 }
 
-/// Exits, then enters, then stays, each in the order of the pairs.
+/// Exits, then enters, then stays, each in the order of the pairs; and those that touch now, in order.
 void Compare() {
-    for (auto& kind : reports)
-        kind.clear();
-    auto before = pairs.begin(), now = touching.begin();
-    while (before != pairs.end() || now != touching.end()) {
-        if (now == touching.end() || (before != pairs.end() && *before < *now))
-            reports[Report::Exit].push_back(*before++);
-        else if (before == pairs.end() || *now < *before)
-            reports[Report::Enter].push_back(*now++);
-        else
-            reports[Report::Stay].push_back(*now++), ++before;
-    }
+    auto& [exits, enters, stays] = reports;
+    exits.clear();
+    stays.clear();
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        (kept[i] ? stays : exits).push_back(pairs[i]);
+    std::sort(enters.begin(), enters.end());
+    touching.clear();
+    std::merge(stays.begin(), stays.end(), enters.begin(), enters.end(), std::back_inserter(touching));
 }
 
 void RefreshHandlers(Entry& entry) {
-    const SceneObject& object = entry.Collider->Object();
-    if (entry.ComponentCount == object.Components().size())
+    if (entry.HandlersRevision == SceneObject::ComponentRevision())
         return;
-    entry.ComponentCount = object.Components().size();
+    entry.HandlersRevision = SceneObject::ComponentRevision();
     entry.Handlers.clear();
-    for (const auto& component : object.Components())
+    for (const auto& component : entry.Collider->Object().Components())
         if (auto* callbacks = dynamic_cast<TriggerHandler*>(component.get()))
             entry.Handlers.push_back({component.get(), callbacks});
 }
@@ -238,6 +262,7 @@ void Contacts::Step() {
     }
     for (Entry& entry : entries)
         Measure(entry);
+    IndexPairs();
     FindTouching();
     Compare();
     std::swap(pairs, touching);
@@ -248,20 +273,25 @@ void Contacts::Step() {
         }
 }
 
-/// Whether both colliders still run as they did when the pair was found, and neither is about to go.
-bool Contacts::AreLive(const ColliderBase& own, std::uint64_t ownSerial, const ColliderBase& other,
-                       std::uint64_t otherSerial) {
-    return own._contactSerial == ownSerial && other._contactSerial == otherSerial && !Lifecycle::IsDoomed(own) &&
-           !Lifecycle::IsDoomed(other);
+/// The pairs of each collider come one after another, since they are in order.
+void Contacts::IndexPairs() {
+    for (Entry& entry : entries)
+        entry.PairsAsFirst = 0;
+    for (std::uint32_t i = 0; i < pairs.size(); ++i) {
+        Entry& entry = entries[pairs[i].FirstCollider->_contactIndex];
+        if (entry.PairsAsFirst++ == 0)
+            entry.FirstPair = i;
+    }
 }
 
-/// Goes by index, since a handler may switch colliders on and off.
+/// Goes by index, since a handler may switch colliders on and off. Goes on while both colliders still run as they did
+/// when the pair was found, and neither is about to go; that last is asked only when there is a handler to call.
 void Contacts::Raise(int kind, ColliderBase& own, std::uint64_t ownSerial, ColliderBase& other,
                      std::uint64_t otherSerial) {
-    for (std::size_t i = 0; AreLive(own, ownSerial, other, otherSerial); ++i) {
+    for (std::size_t i = 0; own._contactSerial == ownSerial && other._contactSerial == otherSerial; ++i) {
         Entry& entry = entries[own._contactIndex];
         RefreshHandlers(entry);
-        if (i >= entry.Handlers.size())
+        if (i >= entry.Handlers.size() || Lifecycle::IsDoomed(own) || Lifecycle::IsDoomed(other))
             return;
         const Handler handler = entry.Handlers[i];
         if (handler.Owner && handler.Owner->IsRunning())

@@ -22,8 +22,7 @@ private:
 
     static void Add(ColliderBase& collider);
     static void Remove(ColliderBase& collider);
-    static bool AreLive(const ColliderBase& own, std::uint64_t ownSerial, const ColliderBase& other,
-                        std::uint64_t otherSerial);
+    static void IndexPairs();
     static void Raise(int kind, ColliderBase& own, std::uint64_t ownSerial, ColliderBase& other,
                       std::uint64_t otherSerial);
 };

@@ -12,13 +12,23 @@ Vec3 OrientedBox::ClosestPoint(Vec3 point) const {
     return Center + Rotation * glm::clamp(glm::conjugate(Rotation) * (point - Center), -HalfSize, HalfSize);
 }
 
+/// Looks for a plane between them across the sides of either box, then across the pairs of their edges.
 bool OrientedBox::Overlaps(const OrientedBox& other) const {
+    const glm::mat3 mine = glm::mat3_cast(Rotation), theirs = glm::mat3_cast(other.Rotation);
+    const Vec3 between = other.Center - Center;
     const auto separates = [&](Vec3 axis) {
-        return std::abs(glm::dot(other.Center - Center, axis)) > ReachAlong(axis) + other.ReachAlong(axis);
+        float reach = 0.f;
+        for (int side = 0; side < 3; ++side)
+            reach += std::abs(glm::dot(mine[side], axis)) * HalfSize[side] +
+                     std::abs(glm::dot(theirs[side], axis)) * other.HalfSize[side];
+        return std::abs(glm::dot(between, axis)) > reach;
     };
-    for (Vec3 mine : {Rotation * Right, Rotation * Up, Rotation * Forward})
-        for (Vec3 theirs : {other.Rotation * Right, other.Rotation * Up, other.Rotation * Forward})
-            if (separates(mine) || separates(theirs) || separates(Normalized(glm::cross(mine, theirs))))
+    for (int side = 0; side < 3; ++side)
+        if (separates(mine[side]) || separates(theirs[side]))
+            return false;
+    for (int side = 0; side < 3; ++side)
+        for (int otherSide = 0; otherSide < 3; ++otherSide)
+            if (separates(Normalized(glm::cross(mine[side], theirs[otherSide]))))
                 return false;
     return true;
 }

@@ -1,6 +1,9 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/World2D.h"
+
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -53,23 +56,31 @@ void Physics2D::Step(float seconds) {
     World2D& world = World2D::Get();
     FollowScene();
     world.Simulation.Step(seconds, VelocityIterations, PositionIterations);
-    for (Body2D* body : world.Bodies)
-        body->FinishStep();
+    for (std::size_t i = 0; i < world.Bodies.size(); ++i) {
+        PrefetchAhead(world.Bodies, i, std::identity());
+        world.Bodies[i]->FinishStep();
+    }
 }
 
 void Physics2D::Interpolate(float shareOfStep) {
-    for (Body2D* body : World2D::Get().Bodies) {
-        body->FollowTeleport();
-        body->ShowAt(shareOfStep);
+    const std::vector<Body2D*>& bodies = World2D::Get().Bodies;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        PrefetchAhead(bodies, i, std::identity());
+        bodies[i]->FollowTeleport();
+        bodies[i]->ShowAt(shareOfStep);
     }
 }
 
 void Physics2D::FollowScene() {
     World2D& world = World2D::Get();
-    for (Body2D* body : world.Bodies)
-        body->FollowTeleport();
-    for (Collider2D* collider : world.Colliders)
-        collider->Refresh();
+    for (std::size_t i = 0; i < world.Bodies.size(); ++i) {
+        PrefetchAhead(world.Bodies, i, std::identity());
+        world.Bodies[i]->FollowTeleport();
+    }
+    for (std::size_t i = 0; i < world.Colliders.size(); ++i) {
+        PrefetchAhead(world.Colliders, i, std::identity());
+        world.Colliders[i]->Refresh();
+    }
 }
 
 } // namespace Engine

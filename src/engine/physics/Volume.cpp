@@ -120,7 +120,9 @@ Vec3 Volume::Center() const {
 Vec3 Volume::Reach() const {
     if (Shape == Form::Rounded)
         return glm::abs(To - From) / 2.f + Radius;
-    return {Box.ReachAlong(Right), Box.ReachAlong(Up), Box.ReachAlong(Forward)};
+    const glm::mat3 sides = glm::mat3_cast(Box.Rotation);
+    return glm::abs(sides[0]) * Box.HalfSize.x + glm::abs(sides[1]) * Box.HalfSize.y +
+           glm::abs(sides[2]) * Box.HalfSize.z;
 }
 
 Vec3 Volume::BoundsMin() const {

@@ -32,13 +32,11 @@ struct Volume {
     /// Half its narrowest width: a mover that steps no further than the sum of two such widths cannot pass through.
     float HalfWidth() const;
     Volume Moved(Vec3 offset) const;
+    /// Half the size of the upright box around it.
+    Vec3 Reach() const;
     bool Touches(const Volume& other) const;
     /// How far along a ray of unit direction it is first met; 0 from inside.
     std::optional<float> Intersect(const Ray& ray) const;
-
-private:
-    /// Half the size of the upright box around it.
-    Vec3 Reach() const;
 };
 
 } // namespace Engine

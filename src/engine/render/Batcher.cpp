@@ -81,39 +81,46 @@ void Batcher::DrawView(const DrawList& list, std::size_t view) {
     }
 }
 
+/// The outlined meshes come first, so that one draw of the first indices gives all of them their outline.
 void Batcher::DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended, const View& view, const Lighting& light) {
     _litVertices.clear();
     _litIndices.clear();
     const MeshLight lighting(light, view.Eye);
-    for (const MeshDraw& draw : meshes) {
-        if (draw.IsTransparent != isBlended)
-            continue;
-        const glm::mat3 turn(draw.LocalToWorld);
-        const float determinant = glm::determinant(turn);
-        if (std::abs(determinant) < 1e-12f)
-            continue;
-        const glm::mat3 normalTurn = glm::transpose(glm::inverse(turn));
-        const auto first = std::uint32_t(_litVertices.size());
-        const MeshLight::Instance instance = lighting.For(draw);
-        for (const MeshVertex& vertex : draw.Shape->Vertices) {
-            const Vec3 position(draw.LocalToWorld * glm::vec4(vertex.Position, 1.f));
-            _litVertices.push_back({position,
-                                    normalTurn * vertex.OutlineNormal,
-                                    lighting.Shade(instance, vertex, normalTurn * vertex.Normal, position),
-                                    lighting.FogAt(position),
-                                    {}});
-        }
-        // A mirrored instance turns its triangles around, and they would face away.
-        const bool isMirrored = determinant < 0.f;
-        const std::vector<std::uint32_t>& indices = draw.Shape->Indices;
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            _litIndices.push_back(first + indices[i]);
-            _litIndices.push_back(first + indices[i + (isMirrored ? 2 : 1)]);
-            _litIndices.push_back(first + indices[i + (isMirrored ? 1 : 2)]);
-        }
-    }
+    for (const MeshDraw& draw : meshes)
+        if (draw.IsTransparent == isBlended && draw.Shape->HasOutline)
+            AddMesh(draw, lighting);
+    const std::size_t outlined = isBlended ? 0 : _litIndices.size();
+    for (const MeshDraw& draw : meshes)
+        if (draw.IsTransparent == isBlended && !draw.Shape->HasOutline)
+            AddMesh(draw, lighting);
     if (!_litIndices.empty())
-        _drawCallCount += _device.DrawMeshes(_litVertices, _litIndices, isBlended);
+        _drawCallCount += _device.DrawMeshes(_litVertices, _litIndices, isBlended, outlined);
+}
+
+void Batcher::AddMesh(const MeshDraw& draw, const MeshLight& lighting) {
+    const glm::mat3 turn(draw.LocalToWorld);
+    const float determinant = glm::determinant(turn);
+    if (std::abs(determinant) < 1e-12f)
+        return;
+    const glm::mat3 normalTurn = glm::transpose(glm::inverse(turn));
+    const auto first = std::uint32_t(_litVertices.size());
+    const MeshLight::Instance instance = lighting.For(draw);
+    for (const MeshVertex& vertex : draw.Shape->Vertices) {
+        const Vec3 position(draw.LocalToWorld * glm::vec4(vertex.Position, 1.f));
+        _litVertices.push_back({position,
+                                normalTurn * vertex.OutlineNormal,
+                                lighting.Shade(instance, vertex, normalTurn * vertex.Normal, position),
+                                lighting.FogAt(position),
+                                {}});
+    }
+    // A mirrored instance turns its triangles around, and they would face away.
+    const bool isMirrored = determinant < 0.f;
+    const std::vector<std::uint32_t>& indices = draw.Shape->Indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        _litIndices.push_back(first + indices[i]);
+        _litIndices.push_back(first + indices[i + (isMirrored ? 2 : 1)]);
+        _litIndices.push_back(first + indices[i + (isMirrored ? 1 : 2)]);
+    }
 }
 
 /// Glyphs share their font's state, so only sprites may be rasterised side by side.

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class MeshLight;
+
 /// Turns draw lists into as few draw calls as their order allows, filling the atlas on the way.
 class Batcher {
 public:
@@ -33,6 +35,7 @@ private:
     void FitAtlasTo(Vec2i screenSize);
     void DrawView(const DrawList& list, std::size_t view);
     void DrawMeshes(std::span<const MeshDraw> meshes, bool isBlended, const View& view, const Lighting& light);
+    void AddMesh(const MeshDraw& draw, const MeshLight& lighting);
     void Add(const Quad& quad, const Rect& scissor, bool isDepthTested);
     const AtlasSlot* SlotOf(const Picture& picture);
     bool NeedsBlending(const Quad& quad, const AtlasSlot& slot) const;

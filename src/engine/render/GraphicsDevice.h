@@ -56,10 +56,10 @@ public:
     virtual void BeginView(const View& view, const Lighting& light) = 0;
     /// Four vertices to a quad.
     virtual void Draw(std::span<const Vertex> vertices, const BatchState& state) = 0;
-    /// Triangles of the current view, front faces only. Opaque ones get an ink outline, which takes a draw of its
-    /// own. Gives the number of draws.
-    virtual int DrawMeshes(std::span<const LitVertex> vertices, std::span<const std::uint32_t> indices,
-                           bool isBlended) = 0;
+    /// Triangles of the current view, front faces only. The first `outlined` indices of opaque ones get an ink
+    /// outline, which takes a draw of its own. Gives the number of draws.
+    virtual int DrawMeshes(std::span<const LitVertex> vertices, std::span<const std::uint32_t> indices, bool isBlended,
+                           std::size_t outlined) = 0;
 };
 
 } // namespace Engine

@@ -27,6 +27,9 @@ struct Mesh {
     std::vector<std::uint32_t> Indices;
     /// Around all vertices, as `Finish` found it; a mesh that was never finished is never left out of a view.
     std::optional<Bounds> Box;
+    /// Whether it gets the ink outline. A large shape seen face on, such as a backdrop or a floor, needs none, and
+    /// skipping it spares the software renderer a second pass over the pixels it covers.
+    bool HasOutline = true;
 
     /// Works out what drawing needs once the triangles are made: for every vertex the mean direction of the faces that
     /// meet at its place, for the outline, and the box, to leave out what a camera cannot see.

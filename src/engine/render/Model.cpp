@@ -67,10 +67,11 @@ struct PartEntry {
     std::string Name, Parent;
     Vec3 At{0.f}, Turn{0.f};
     std::vector<ShapeEntry> Shapes;
+    bool Outline = true;
     Condition Kept;
 
     void Fields(Record& record) {
-        record.Required("Name", Name)("Parent", Parent)("At", At)("Turn", Turn)("Shapes", Shapes);
+        record.Required("Name", Name)("Parent", Parent)("At", At)("Turn", Turn)("Shapes", Shapes)("Outline", Outline);
         Kept.Fields(record);
     }
 };
@@ -160,6 +161,7 @@ private:
         }
         if (mesh->Indices.empty())
             return nullptr;
+        mesh->HasOutline = entry.Outline;
         mesh->Finish();
         return mesh;
     }

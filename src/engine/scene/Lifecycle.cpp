@@ -1,5 +1,6 @@
 #include "engine/scene/Lifecycle.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Scenes.h"
 
 namespace Engine {
@@ -23,34 +24,67 @@ class Lifecycle::TickList {
 public:
     TickList(Component::Tick tick, void (Component::*callback)()) : _tick(tick), _callback(callback) {}
 
-    void Add(Component& component) { _joining.emplace_back(component); }
+    void Add(Component& component) { _joining.push_back({PlaceOf(component), component}); }
 
     void Run() {
         MergeJoining();
-        for (const Ref<Component>& member : _members)
-            if (Component* component = member.Get(); component && component->_isRunning)
+        bool isAnyLeaving = false;
+        for (std::size_t i = 0; i < _members.size(); ++i) {
+            PrefetchAhead(_members, i, [](const Member& ahead) { return ahead.Item.Get(); });
+            const Member& member = _members[i];
+            if (Component* component = member.Item.Get(); component && component->_isRunning)
                 Guarded([&] { (component->*_callback)(); });
-        std::erase_if(_members,
-                      [this](const Ref<Component>& member) { return !member || (member->_ignoredTicks & _tick); });
+            isAnyLeaving = isAnyLeaving || IsLeaving(member);
+        }
+        // One that leaves later in the walk is let go at the next, which calls it again only if it is still running.
+        if (isAnyLeaving)
+            std::erase_if(_members, [this](const Member& member) { return IsLeaving(member); });
     }
 
 private:
+    /// Where a component goes in execution order, kept beside it so that a merge need not visit every component.
+    using Place = std::pair<int, std::uint64_t>;
+
+    struct Member {
+        Place Rank;
+        Ref<Component> Item;
+    };
+
+    static Place PlaceOf(const Component& component) { return {component.ExecutionOrder(), component._serial}; }
+    static bool IsGone(const Member& member) { return !member.Item; }
+    static bool ComesFirst(const Member& left, const Member& right) { return left.Rank < right.Rank; }
+    bool IsLeaving(const Member& member) const {
+        const Component* component = member.Item.Get();
+        return !component || (component->_ignoredTicks & _tick);
+    }
+
+    /// Newcomers mostly go at the end, so each finds its place by a binary search and the members in between are
+    /// copied in runs.
     void MergeJoining() {
         if (_joining.empty())
             return;
-        Sort(_joining);
-        std::erase(_members, nullptr);
-        const auto joined = _members.insert(_members.end(), _joining.begin(), _joining.end());
-        std::inplace_merge(
-            _members.begin(), joined, _members.end(),
-            [](const Ref<Component>& left, const Ref<Component>& right) { return GoesBefore(*left, *right); });
+        std::erase_if(_joining, IsGone);
+        std::ranges::sort(_joining, ComesFirst);
+        std::erase_if(_members, IsGone);
+        _merged.clear();
+        auto from = _members.cbegin();
+        for (const Member& joiner : _joining) {
+            const auto to = std::upper_bound(from, _members.cend(), joiner, ComesFirst);
+            _merged.insert(_merged.end(), from, to);
+            _merged.push_back(joiner);
+            from = to;
+        }
+        _merged.insert(_merged.end(), from, _members.cend());
+        _members.swap(_merged);
         _joining.clear();
     }
 
     Component::Tick _tick;
     void (Component::*_callback)();
-    std::vector<Ref<Component>> _members;
-    std::vector<Ref<Component>> _joining;
+    std::vector<Member> _members;
+    std::vector<Member> _joining;
+    /// Kept, since a frame must not allocate.
+    std::vector<Member> _merged;
 };
 
 Lifecycle::TickList Lifecycle::_physicsTicks(Component::PhysicsTick, &Component::OnPhysicsStep);
@@ -223,6 +257,7 @@ void Lifecycle::DestroyNow(Component& component) {
     Retire({&component});
     std::erase_if(component.Object()._components,
                   [doomed = &component](const auto& owned) { return owned.get() == doomed; });
+    ++SceneObject::_componentRevision;
 }
 
 void Lifecycle::DestroyChildrenNow(SceneObject& root) {
@@ -230,6 +265,7 @@ void Lifecycle::DestroyChildrenNow(SceneObject& root) {
     while (root.ChildCount() > 0)
         delete root.Children().back();
     root._components.clear();
+    ++SceneObject::_componentRevision;
 }
 
 } // namespace Engine

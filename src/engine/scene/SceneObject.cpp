@@ -8,6 +8,7 @@ SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     _components.clear();
+    ++_componentRevision;
     LeaveTree();
 }
 
@@ -37,6 +38,7 @@ void SceneObject::AdoptChild(SceneObject* child) {
 
 void SceneObject::Adopt(Component* component) {
     _components.emplace_back(component);
+    ++_componentRevision;
     component->_object = this;
     Lifecycle::OnAdded(*component);
 }

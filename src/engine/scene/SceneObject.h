@@ -2,6 +2,7 @@
 
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     const RectTransform* AsRect() const { return const_cast<SceneObject*>(this)->AsRect(); }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Changes whenever a component is added to any object or taken from it.
+    static std::uint64_t ComponentRevision() { return _componentRevision; }
 
     /// The first component of that class or interface, or null.
     template <class T>
@@ -122,6 +125,7 @@ private:
     bool _isActive = true;
     std::vector<std::unique_ptr<Component>> _components;
     std::shared_ptr<TemplateSource> _source;
+    static inline std::uint64_t _componentRevision = 0;
 };
 
 inline SceneObject& Transform::Object() {

@@ -52,10 +52,14 @@ void Transform::UpdateWorldMatrix() const {
                      glm::vec4(axes[2] * _localScale.z, 0.f), glm::vec4(_localPosition, 1.f));
     _worldMatrix = Parent() ? _holder->WorldMatrix() * local : local;
     _hasMoved = false;
+    if (_holder)
+        _holder->_mayHaveCleanChild = true;
 }
 
 void Transform::MarkSubtreeMoved() {
     _hasMoved = true;
+    if (!std::exchange(_mayHaveCleanChild, false))
+        return;
     for (Transform* child : _children)
         child->MarkMoved();
 }

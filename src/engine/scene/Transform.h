@@ -86,6 +86,9 @@ private:
     Vec3 _localScale{1.f};
     /// When set here it is set on every descendant too.
     mutable bool _hasMoved = true;
+    /// Whether a child may hold a matrix that a move must clear. Without one, a move of a crowd's units marks only
+    /// the units, not each of their parts again and again.
+    mutable bool _mayHaveCleanChild = false;
     mutable Mat4 _worldMatrix{1.f};
     SceneObject* _holder = nullptr;
     /// Owned.

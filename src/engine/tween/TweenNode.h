@@ -56,12 +56,6 @@ public:
     float Duration = 0.f;
     float Delay = 0.f;
     float JoinTime = 0.f;
-    TweenPath Path;
-    std::function<void(const TweenValue&)> Write;
-    Action OnUpdate;
-    Curve EasingCurve;
-    std::function<TweenValue()> Read;
-    Action OnComplete;
 
 private:
     struct Step {
@@ -96,6 +90,15 @@ private:
     double _playhead = 0.0;
     /// In order of time.
     std::vector<Step> _steps;
+
+public:
+    // After the state that every frame reads, which then shares its first cache lines with the flags above.
+    Curve EasingCurve;
+    std::function<void(const TweenValue&)> Write;
+    Action OnUpdate;
+    TweenPath Path;
+    std::function<TweenValue()> Read;
+    Action OnComplete;
 };
 
 } // namespace Engine

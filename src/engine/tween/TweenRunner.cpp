@@ -1,10 +1,12 @@
 #include "engine/tween/TweenRunner.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenNode.h"
 
 #include <deque>
+#include <functional>
 
 namespace Engine::TweenRunner {
 namespace {
@@ -47,6 +49,7 @@ std::vector<Tween> Find(const std::function<bool(const TweenNode&)>& matches) {
 void Update() {
     // Tweens that the callbacks start wait for the next frame.
     for (std::size_t i = 0, count = inUse.size(); i < count; ++i) {
+        PrefetchAhead(inUse, i, std::identity());
         if (inUse[i]->IsAlive())
             Advance(*inUse[i]);
         else

@@ -4,6 +4,8 @@
 #include "engine/physics/TriggerHandler.h"
 #include "support/EngineTest.h"
 
+#include <random>
+
 namespace Engine {
 namespace {
 
@@ -140,6 +142,29 @@ TEST_F(ContactsTest, ACollidersThatIsSwitchedOffOrDestroyedDuringTheStepRaisesNo
     EXPECT_EQ(Steps(), Log{"stay Third"});
 }
 
+/// Puts a fresh recorder in place of the object's first, during a frame.
+struct RecorderSwap : Component {
+    void OnFrame() override {
+        if (Done)
+            return;
+        Done = true;
+        Recorder& old = *Object().Get<Recorder>();
+        DestroyComponent(old);
+        Object().Add<Recorder>(old.Log, true);
+    }
+
+    bool Done = false;
+};
+
+TEST_F(ContactsTest, AHandlerThatTakesTheOldOnesPlaceInAFrameHearsTheContacts) {
+    SphereCollider& trigger = AddTrigger<SphereCollider>("Trigger", Vec3(0.f), 1.f);
+    Add<SphereCollider>("Ball", Vec3(0.f), 0.5f);
+    EXPECT_EQ(Steps(), Log{"enter Ball"});
+    trigger.Object().Add<RecorderSwap>();
+    EXPECT_EQ(Steps(), Log{"stay Ball"}) << "the old one goes at the end of the frame";
+    EXPECT_EQ(Steps(), Log{"Trigger stay Ball"});
+}
+
 TEST_F(ContactsTest, ComeInAFixedOrderExitsThenEntersThenStays) {
     AddTrigger<CircleCollider2D>("A", Vec3(0.f), 1.f);
     AddTrigger<CircleCollider2D>("B", Right * 10.f, 1.f);
@@ -207,6 +232,71 @@ TEST_F(ContactsTest, AFast3DMoverMeetsAThinPoleMovedByItsParent) {
     EXPECT_EQ(Steps(), Log{});
     EXPECT_EQ(Steps(), Log{"enter Ball"});
     EXPECT_EQ(Steps(), Log{"exit Ball"});
+}
+
+TEST_F(ContactsTest, ACrowdOfMoversHearsWhatTestingEveryPairFindsInTheOrderTheyBeganToRun) {
+    std::mt19937 random(7);
+    const auto uniform = [&random](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    // No two move further apart within a step than their half widths, so where they stand tells all.
+    std::vector<Collider*> colliders;
+    std::vector<Vec3> velocities;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "C" + std::to_string(i);
+        const Vec3 position(uniform(0.f, 6.f), 0.f, uniform(0.f, 6.f));
+        Collider* collider = nullptr;
+        if (i % 3 == 0)
+            collider = &Add<SphereCollider>(name, position, 0.4f);
+        else if (i % 3 == 1)
+            collider = &Add<CapsuleCollider>(name, position, 0.2f, 1.2f, i % 2 == 0 ? 0 : 2);
+        else
+            collider = &Add<BoxCollider>(name, position, Vec3(0.5f, 0.5f, 0.9f));
+        collider->Object().SetRotation(AngleAxis(uniform(0.f, 90.f), Up));
+        collider->IsTrigger = i % 4 != 3;
+        collider->Object().Add<Recorder>(_log, true);
+        colliders.push_back(collider);
+        velocities.emplace_back(uniform(-0.05f, 0.05f), 0.f, uniform(-0.05f, 0.05f));
+    }
+    std::vector<Collider*> running = colliders;
+    using Pairs = std::vector<std::pair<Collider*, Collider*>>;
+    Pairs before;
+    Collider* switchedOff = nullptr;
+    for (int step = 0; step < 60; ++step) {
+        for (std::size_t i = 0; i < colliders.size(); ++i)
+            colliders[i]->Object().Translate(velocities[i]);
+        if (step % 4 == 1) {
+            switchedOff = colliders[std::size_t(step) % colliders.size()];
+            switchedOff->SetEnabled(false);
+            std::erase(running, switchedOff);
+            std::erase_if(before,
+                          [&](const auto& pair) { return pair.first == switchedOff || pair.second == switchedOff; });
+        } else if (step % 4 == 3) {
+            switchedOff->SetEnabled(true);
+            running.push_back(switchedOff);
+        }
+        Pairs now;
+        for (std::size_t first = 0; first < running.size(); ++first)
+            for (std::size_t second = first + 1; second < running.size(); ++second)
+                if ((running[first]->IsTrigger || running[second]->IsTrigger) &&
+                    running[first]->WorldVolume().Touches(running[second]->WorldVolume()))
+                    now.emplace_back(running[first], running[second]);
+        Log expected;
+        const auto report = [&](const char* kind, const Pairs& pairs, const Pairs& without) {
+            for (const auto& [first, second] : pairs)
+                if (std::ranges::find(without, std::pair(first, second)) == without.end()) {
+                    expected.push_back(first->Object().Name() + " " + kind + " " + second->Object().Name());
+                    expected.push_back(second->Object().Name() + " " + kind + " " + first->Object().Name());
+                }
+        };
+        report("exit", before, now);
+        report("enter", now, before);
+        Pairs stays;
+        std::ranges::copy_if(now, std::back_inserter(stays),
+                             [&](const auto& pair) { return std::ranges::find(before, pair) != before.end(); });
+        report("stay", stays, {});
+        ASSERT_EQ(Steps(), expected) << "in step " << step;
+        before = now;
+    }
+    EXPECT_GT(Contacts::PairCount(), 10u);
 }
 
 /// Notes when its wait for the end of the physics step is over.

@@ -19,7 +19,7 @@ public:
     void BeginFrame(Vec2i, Color) override {}
     void BeginView(const View&, const Lighting&) override {}
     void Draw(std::span<const Vertex>, const BatchState&) override {}
-    int DrawMeshes(std::span<const LitVertex>, std::span<const std::uint32_t>, bool) override { return 0; }
+    int DrawMeshes(std::span<const LitVertex>, std::span<const std::uint32_t>, bool, std::size_t) override { return 0; }
 
     std::map<std::tuple<int, int, int>, Pixel> Texels;
 };

@@ -184,6 +184,28 @@ TEST_F(MeshTest, EmissionShinesOnlyWithItsKeywordAndSwitch) {
     EXPECT_EQ(_list.Meshes[0].Flash, 255);
 }
 
+// A part may opt out of the ink, and the ink of the others is still drawn, whichever comes first in the frame.
+TEST_F(MeshTest, OnlyMeshesThatKeepTheirOutlineGetTheInkAroundThem) {
+    _camera.Background = Colors::White;
+    WriteContent("test/slabs.model.json", R"({"Parts": [
+        {"Name": "plain", "Outline": false, "Shapes": [{"Shape": "Box", "Size": [1, 1, 1], "At": [-1.5, 0, 0]}]},
+        {"Name": "inked", "Shapes": [{"Shape": "Box", "Size": [1, 1, 1], "At": [1.5, 0, 0]}]}
+    ]})");
+    const Model& slabs = Model::Find("test/slabs");
+    EXPECT_FALSE(slabs.Parts[0].Shape->HasOutline);
+    EXPECT_TRUE(slabs.Parts[1].Shape->HasOutline);
+    Model::Instantiate("test/slabs", Scenes::Root(), {0.f, 0.f, 8.f});
+
+    const Bitmap picture = _screen.Capture();
+    // A pixel past the top edge of each box's front face, over the white background.
+    const auto aboveEdge = [&](float x) {
+        const Vec3 edge = _camera.WorldToScreen({x, 0.5f, 7.5f});
+        return picture.At(int(edge.x), picture.Size.y - 1 - (int(edge.y) + 1));
+    };
+    EXPECT_EQ(aboveEdge(-1.5f), (Pixel{255, 255, 255, 255})) << "no ink around the plain box";
+    EXPECT_LT(aboveEdge(1.5f).R, 100) << "ink around the other";
+}
+
 TEST_F(MeshTest, AnotherCamerasLayerKeepsItsMeshesOutOfThisView) {
     Box({0.f, 0.f, 5.f}, Colors::Blue).Object().SetLayer(3);
     _camera.CullingMask = LayerSet{0};

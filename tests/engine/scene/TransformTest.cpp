@@ -35,6 +35,39 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementAndRefusesCycles) {
     EXPECT_EQ(child.LocalPosition(), Vec3(0.f));
 }
 
+/// Matrices are kept between reads: whatever was read or moved before, a read sees the placement of now.
+TEST_F(TransformTest, APositionReadAfterAnyMixOfMovesAndReadsIsCurrent) {
+    SceneObject& unit = NewObject();
+    SceneObject& visual = unit.AddChild("Visual");
+    SceneObject& figure = visual.AddChild("Figure");
+    SceneObject& hand = figure.AddChild("Hand", {1.f, 0.f, 0.f});
+    SceneObject& aim = unit.AddChild("Aim", {0.f, 1.f, 0.f});
+    SceneObject& spare = NewObject("Spare");
+    const std::vector<SceneObject*> parts{&unit, &visual, &figure, &hand, &aim};
+    const auto positionByWalk = [](const SceneObject& object) {
+        Vec3 point(0.f);
+        for (const SceneObject* at = &object; at; at = at->Parent())
+            point = at->LocalPosition() + at->LocalRotation() * (at->LocalScale() * point);
+        return point;
+    };
+    RandomGenerator random(3);
+    for (int i = 0; i < 400; ++i) {
+        SceneObject& part = *parts[std::size_t(random.Range(0, int(parts.size())))];
+        switch (random.Range(0, 5)) {
+        case 0: part.SetLocalPosition({random.Range(-3.f, 3.f), random.Range(-3.f, 3.f), 0.f}); break;
+        case 1: part.SetLocalRotation(RotationZ(random.Range(0.f, 360.f))); break;
+        case 2: part.SetLocalScale(random.Range(0.5f, 2.f)); break;
+        case 3: hand.SetParent(&part == &hand ? Ref<Transform>(spare) : Ref<Transform>(part), false); break;
+        default: break;
+        }
+        for (SceneObject* read : parts) {
+            if (random.Value() < 0.3f) {
+                ASSERT_TRUE(IsNear(read->Position(), positionByWalk(*read))) << read->Name() << " at step " << i;
+            }
+        }
+    }
+}
+
 TEST_F(TransformTest, RectanglesFollowTheirParentsSizeAtOnce) {
     RectTransform& panel = Scenes::Root().AddRect("Panel");
     RectTransform& inset = panel.AddRect("Inset").Stretch(10.f, 20.f, 30.f, 40.f);

@@ -1,10 +1,12 @@
 #include "games/fishing/hook/Hook.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Input.h"
 #include "engine/physics/Body3D.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/stats/EffectsSystem.h"
+#include "games/fishing/hook/LakeCamera.h"
 #include "games/fishing/hook/RopeJoint.h"
 #include "games/fishing/hook/RopePoint.h"
 #include "games/fishing/lake/Biome.h"
@@ -185,6 +187,101 @@ TEST_F(HookTest, HookedFishHangAroundTheHookOutsideTheExcludedArc) {
         float angle = glm::degrees(std::atan2(offset.y, offset.x));
         angle = angle < 0.f ? angle + 360.f : angle;
         EXPECT_TRUE(angle < 80.f || angle > 160.f) << angle;
+    }
+}
+
+TEST_F(HookTest, AFishHookedWhileReelingSlowsTheAscentBrieflyAndTakesNoCapacity) {
+    // Deep enough that the ascent's own ramp is over long before the surface.
+    _hook->MaxDepth->UpdateBaseValue(40.0);
+    Cast();
+    ASSERT_TRUE(RunUntil([&] { return _hook->IsAscending; }, 30.f));
+    RunSeconds(2.6f);
+    ASSERT_FLOAT_EQ(_hook->CurrentDownSpeed, -7.f);
+    ASSERT_LT(_hook->Object().Position().y, -10.f);
+
+    PlaceFish(_hook->Object().Position());
+    float slowest = -7.f;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            slowest = std::max(slowest, _hook->CurrentDownSpeed);
+            return _hook->FishCaught == 1;
+        },
+        0.5f));
+    RunUntil(
+        [&] {
+            slowest = std::max(slowest, _hook->CurrentDownSpeed);
+            return false;
+        },
+        0.5f);
+    EXPECT_NEAR(slowest, -7.f * 0.2f, 0.4f);
+    EXPECT_EQ(_hook->CurrentCapacity, 3);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(_hook->CurrentDownSpeed, -7.f);
+}
+
+TEST_F(HookTest, ADragSteersTheCastWithinItsBounds) {
+    Input::QueuePointerDown({100.f, 500.f});
+    RunFrames(1);
+    ASSERT_TRUE(_hook->IsMoving);
+    EXPECT_EQ(_hook->_hookTarget->Position().x, 0.f);
+    // A whole screen's width in one frame asks for far more than the lake allows.
+    Input::QueuePointerMove({640.f, 500.f});
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(_hook->_hookTarget->Position().x, 2.75f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(_hook->Object().Position().x, 2.75f, 0.01f);
+    Input::QueuePointerUp({640.f, 500.f});
+    Input::QueuePointerMove({100.f, 500.f});
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(_hook->_hookTarget->Position().x, 2.75f);
+}
+
+TEST_F(HookTest, TheLakeCameraFollowsTheHookAndLooksAheadWhileReeling) {
+    LakeCamera& camera = NewObject("LakeCamera").Add<LakeCamera>();
+    camera._hook = _hook;
+    camera._offsetY = 3.f;
+    camera._camMaxY = 0.f;
+    RunFrames(1);
+    const auto cameraAt = [&](float hookY) {
+        _hook->Object().SetPosition({0.f, hookY, 0.f});
+        RunFrames(1);
+        return camera.Object().Position().y;
+    };
+    EXPECT_FLOAT_EQ(cameraAt(-20.f), -17.f);
+
+    Hook::OnAscendStart.Raise();
+    RunSeconds(3.1f);
+    EXPECT_FLOAT_EQ(cameraAt(-20.f), -8.f);
+    // The first fish of a cast changes nothing; each later one dips the view and brings it back.
+    Hook::OnFishHooked.Raise();
+    RunSeconds(1.f);
+    EXPECT_FLOAT_EQ(cameraAt(-20.f), -8.f);
+    Hook::OnFishHooked.Raise();
+    RunSeconds(1.f);
+    EXPECT_NEAR(cameraAt(-20.f), -10.25f, 0.05f);
+    RunSeconds(2.1f);
+    EXPECT_FLOAT_EQ(cameraAt(-20.f), -8.f);
+    EXPECT_FLOAT_EQ(cameraAt(-1.f), 0.f);
+
+    Hook::OnHookReset.Raise();
+    EXPECT_FLOAT_EQ(cameraAt(-10.f), -7.f);
+}
+
+TEST_F(HookTest, AHookedFishTiltsWithTheReelingAndTheOtherWayOnItsReturnLeg) {
+    const auto pitchOf = [](const Fish& fish) {
+        return glm::degrees(glm::eulerAngles(fish.AttachPoint->LocalRotation()).x);
+    };
+    for (const bool reversed : {false, true}) {
+        Fish& fish = PlaceFish({0.f, -3.f, -3.f});
+        fish.IsReversed = reversed;
+        fish.GetHooked(*_hook);
+        const float before = pitchOf(fish);
+        // Reeling lies below the remap's low end, -DownSpeed, so it gives the full tilt.
+        _hook->CurrentDownSpeed = -_hook->UpSpeed();
+        RunSeconds(2.f);
+        EXPECT_NEAR(pitchOf(fish) - before, reversed ? -20.f : 20.f, 0.1f) << reversed;
+        Destroy(fish.Object());
+        RunFrames(1);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 namespace Engine {
 namespace {
 
@@ -26,6 +28,16 @@ template <class Kind>
 void DescribeInput(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Kind), reinterpret_cast<void*>(offset));
+}
+
+/// Writes over the bound buffer's storage, replacing it only when the bytes outgrow it. The software driver maps fresh
+/// pages for every new storage of this size, which costs the frame more than copying into the old one.
+void Stream(GLenum target, std::span<const std::byte> bytes, std::size_t& capacity) {
+    if (bytes.size() > capacity) {
+        capacity = std::bit_ceil(bytes.size());
+        glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, GLsizeiptr(bytes.size()), bytes.data());
 }
 
 void ClearTo(Color color) {
@@ -130,12 +142,13 @@ void GlDevice::Draw(std::span<const Vertex> vertices, const BatchState& state) {
     glDrawElements(GL_TRIANGLES, GLsizei(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
-int GlDevice::DrawMeshes(std::span<const LitVertex> vertices, std::span<const std::uint32_t> indices, bool isBlended) {
+int GlDevice::DrawMeshes(std::span<const LitVertex> vertices, std::span<const std::uint32_t> indices, bool isBlended,
+                         std::size_t outlined) {
     _isDrawingQuads = false;
     glBindVertexArray(_meshArray);
     glBindBuffer(GL_ARRAY_BUFFER, _meshVertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, std::as_bytes(vertices), _meshVertexCapacity);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), _meshIndexCapacity);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     const auto count = GLsizei(indices.size());
@@ -144,13 +157,13 @@ int GlDevice::DrawMeshes(std::span<const LitVertex> vertices, std::span<const st
     glCullFace(GL_BACK);
     _meshShader.UseLit();
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-    if (isBlended)
+    if (isBlended || outlined == 0)
         return 1;
     // The hull's inner side, pushed out along the outline normals, shows only where nothing in front covers it: after
     // the faces, the depths turn away most of it before it is shaded.
     glCullFace(GL_FRONT);
     _meshShader.UseOutline();
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, GLsizei(std::min(outlined, indices.size())), GL_UNSIGNED_INT, nullptr);
     return 2;
 }
 

@@ -20,8 +20,8 @@ public:
     void BeginFrame(Vec2i screenSize, Color background) override;
     void BeginView(const View& view, const Lighting& light) override;
     void Draw(std::span<const Vertex> vertices, const BatchState& state) override;
-    int DrawMeshes(std::span<const LitVertex> vertices, std::span<const std::uint32_t> indices,
-                   bool isBlended) override;
+    int DrawMeshes(std::span<const LitVertex> vertices, std::span<const std::uint32_t> indices, bool isBlended,
+                   std::size_t outlined) override;
 
 private:
     void Scissor(const Rect& rect) const;
@@ -37,6 +37,9 @@ private:
     unsigned _meshArray = 0;
     unsigned _meshVertexBuffer = 0;
     unsigned _meshIndexBuffer = 0;
+    /// In bytes: what the mesh buffers' storage holds, which only grows.
+    std::size_t _meshVertexCapacity = 0;
+    std::size_t _meshIndexCapacity = 0;
     unsigned _pages = 0;
 };
 

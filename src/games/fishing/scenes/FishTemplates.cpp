@@ -8,6 +8,7 @@
 #include "games/fishing/lake/Fish.h"
 #include "games/fishing/lake/LakeConfig.h"
 #include "games/fishing/scenes/Layers.h"
+#include "games/fishing/scenes/WaterEffects.h"
 
 namespace _Fishing {
 namespace {
@@ -58,14 +59,16 @@ void AddTurnClips(Animator& animator) {
 }
 
 template <class Item>
-Template<BaseCollectible> ItemTemplate(const char* name, const char* model, std::function<void(Item&)> fill) {
-    return [name, model, fill](SceneObject& parent) -> BaseCollectible& {
+Template<BaseCollectible> ItemTemplate(const char* name, const char* model, Color glint,
+                                       std::function<void(Item&)> fill) {
+    return [name, model, glint, fill](SceneObject& parent) -> BaseCollectible& {
         SceneObject& root = parent.AddChild(name);
         root.SetLayer(Layers::Items);
         Item& item = root.Add<Item>();
         item._hookLayer = {Layers::Hook};
         item._floatDuration = 2.f;
         item._floatDistance = 0.25f;
+        item._collectedParticle = WaterEffects::Pickup(glint);
         fill(item);
         SceneObject& look = Model::Instantiate(model, root);
         look.SetLocalScale(0.9f);
@@ -100,11 +103,12 @@ Template<Fish> FishTemplate(const FishKind& kind) {
 }
 
 std::vector<Template<BaseCollectible>> LakeItemTemplates(const LakeItems& items) {
-    return {ItemTemplate<AmmoCollectible>("AmmoItem", "fishing/models/item_barrel",
+    // Each glints in the colour of the counter that it fills: axes, food and health.
+    return {ItemTemplate<AmmoCollectible>("AmmoItem", "fishing/models/item_barrel", Color::Hex(0xffc531),
                                           [items](AmmoCollectible& item) { item._ammoAmount = items.Ammo; }),
-            ItemTemplate<FoodCollectible>("FoodItem", "fishing/models/item_chest",
+            ItemTemplate<FoodCollectible>("FoodItem", "fishing/models/item_chest", Color::Hex(0xff7a2f),
                                           [items](FoodCollectible& item) { item._foodAmount = items.Food; }),
-            ItemTemplate<HealthCollectible>("HealthItem", "fishing/models/item_bottle",
+            ItemTemplate<HealthCollectible>("HealthItem", "fishing/models/item_bottle", Color::Hex(0x6fdc6a),
                                             [items](HealthCollectible& item) { item._healAmount = items.Health; })};
 }
 

@@ -20,6 +20,7 @@
 #include "games/fishing/scenes/FishTemplates.h"
 #include "games/fishing/scenes/Layers.h"
 #include "games/fishing/scenes/ShoreBuilder.h"
+#include "games/fishing/scenes/WaterEffects.h"
 #include "games/fishing/viking/PlayerViking.h"
 
 namespace _Fishing {
@@ -83,6 +84,10 @@ Hook& AddHook(SceneObject& root, ShoreParts& shore, PlayerViking& viking) {
     hook._fishTargetsOnGround = shore.LandingSpots;
     hook._fisherAnimator = Ref(shore.FisherAnimator);
     hook._rodAnimator = Ref(shore.RodAnimator);
+    hook._bubbleParticle = WaterEffects::Bubbles();
+    ParticleSystem& splash = WaterEffects::AddSplash(shore.FishingHole);
+    Layers::SetLayerOfTree(splash.Object(), Layers::ShoreView);
+    hook._splashParticle = Ref(splash);
     hook._ropeColorGradient = RopeColors();
     hook.MaxDepth.emplace(stats.MaxDepth);
     hook.SideSpeed.emplace(stats.SideSpeed);

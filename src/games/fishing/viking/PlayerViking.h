@@ -66,7 +66,7 @@ public:
     Template<> _healthBurstParticleTemplate;
     float MaxHealth = 100.f;
     /// Divided by every rise of the attack speed, down to `MinPauseBetweenAttacks`.
-    float PauseBetweenAttacks = 1.f;
+    float PauseBetweenAttacks = 0.5f;
     float AxeSpeed = 16.f;
     int InitialFoodCount = 20;
     int _ammoWarningAmount = 5;
@@ -86,6 +86,10 @@ public:
     /// Axes a throw, rounded half to even.
     FixedStat MultipleShot{1.0};
     FixedStat FoodMultiplier{1.0};
+
+    /// The blinking of the two warnings while their counter is low.
+    Tween AmmoWarningSequence;
+    Tween HealthWarningSequence;
 
     static constexpr float MinPauseBetweenAttacks = 0.4f;
     /// He begins every level without ammunition.
@@ -146,8 +150,6 @@ private:
 
     float _currentHealth = 0.f;
     Tween _attackSequence;
-    Tween AmmoWarningSequence;
-    Tween HealthWarningSequence;
     bool _willThrowLeftAxe = false;
     bool _isDead = false;
     EmissionFlash _flash;

@@ -1,5 +1,6 @@
 #include "games/kitbag/units/Lineup.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Kitbag {
@@ -11,6 +12,8 @@ Ref<QXSoldier> Lineup::Nearest(const std::vector<Ref<QXSoldier>>& soldiers, Vec2
     if (_isStale || soldiers.size() > _soldiers.size() + _joined.size())
         Rebuild(soldiers);
     constexpr float Everywhere = std::numeric_limits<float>::infinity();
+    // The nearest found by a narrower search, which a wider one can only match or better.
+    float nearestSoFar = least;
     for (float radius = CellSize;; radius *= 2.f) {
         const bool isLast = radius >= _grid.Reach(origin) + Drift;
         float nearest = least;
@@ -21,7 +24,8 @@ Ref<QXSoldier> Lineup::Nearest(const std::vector<Ref<QXSoldier>>& soldiers, Vec2
                     nearest = distance, found = soldier;
         };
         for (const PointGrid::Index i : _grid.Within(origin, isLast ? Everywhere : radius + Drift))
-            consider(_soldiers[i]);
+            if (!IsOutOfReach(_grid.Point(i), origin, std::min(nearest, nearestSoFar)))
+                consider(_soldiers[i]);
         for (const Ref<QXSoldier>& soldier : _joined)
             consider(soldier);
         // Whoever was left out now stands farther than the radius.
@@ -29,7 +33,15 @@ Ref<QXSoldier> Lineup::Nearest(const std::vector<Ref<QXSoldier>>& soldiers, Vec2
             least = nearest;
             return found;
         }
+        nearestSoFar = std::min(nearestSoFar, nearest);
     }
+}
+
+/// Whether a soldier binned at `point` must now stand farther from `origin` than the root of `sqrDistance`, so that
+/// looking at it could change nothing. The margin covers the rounding of either distance.
+bool Lineup::IsOutOfReach(Vec2 point, Vec2 origin, float sqrDistance) {
+    const float reach = std::sqrt(sqrDistance) * 1.001f + Drift + 0.001f;
+    return SqrLength(point - origin) > reach * reach;
 }
 
 void Lineup::Rebuild(const std::vector<Ref<QXSoldier>>& soldiers) {

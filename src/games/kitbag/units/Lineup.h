@@ -23,6 +23,7 @@ private:
     static constexpr float CellSize = 4.f;
 
     void Rebuild(const std::vector<Ref<QXSoldier>>& soldiers);
+    static bool IsOutOfReach(Vec2 point, Vec2 origin, float sqrDistance);
     static bool IsStanding(const Ref<QXSoldier>& soldier) { return soldier && !soldier->IsDead(); }
 
     bool _isStale = true;

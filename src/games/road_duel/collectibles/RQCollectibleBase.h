@@ -27,6 +27,8 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     bool IsCollected() const { return _isCollected; }
+    /// Whether it has come to rest on its cell.
+    bool HasLanded() const { return !_moveTween.IsPlaying(); }
     /// Where it comes to rest over a cell.
     static Vec3 RestingPoint(const RQCell& cell);
 

@@ -1,6 +1,7 @@
 #include "games/road_duel/menu/RQMainMenu.h"
 
 #include "engine/assets/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
@@ -42,7 +43,9 @@ std::shared_ptr<RQLevelConfig> RQMainMenu::GenerateLevel() const {
     if (files.empty() || _heroConfigs.size() < 2)
         throw std::runtime_error("A generated level needs a level file and two heroes");
     auto level = std::make_shared<RQLevelConfig>(_first10LevelConfigs.front()->EmptyCopy());
-    level->GridJSON = Content::ReadText(files[size_t(Random::Range(0, int(files.size())))]);
+    const std::string& file = files[size_t(Random::Range(0, int(files.size())))];
+    Log::Info("The next match is played on {}", file);
+    level->GridJSON = Content::ReadText(file);
     const int count = int(_heroConfigs.size());
     const int first = Random::Range(0, count);
     int second = Random::Range(0, count - 1);

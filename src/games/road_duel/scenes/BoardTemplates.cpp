@@ -16,7 +16,7 @@
 namespace RQ {
 namespace {
 
-constexpr float SpringScale = 1.6f;
+constexpr float SpringScale = 1.3f;
 /// Where items stand: on a spring's pad.
 constexpr float ItemPointHeight = 0.72f * SpringScale;
 
@@ -83,7 +83,7 @@ RQConveyorItem& BuildConveyorItem(SceneObject& parent) {
     SceneObject& object = parent.AddChild("ConveyorItem");
     RQConveyorItem& item = object.Add<RQConveyorItem>();
     for (RQTheme theme : HeroThemes)
-        AddThemeLook(object, theme, ModelName("item", theme), std::string(NameOf(theme))).SetLocalScale(2.2f);
+        AddThemeLook(object, theme, ModelName("item", theme), std::string(NameOf(theme))).SetLocalScale(1.7f);
     SphereCollider& trigger = object.Add<SphereCollider>(0.6f);
     trigger.IsTrigger = true;
     object.SetLayer(MatchLayers::Items);

@@ -17,6 +17,7 @@
 #include "games/road_duel/grid/RQGrid.h"
 #include "games/road_duel/heroes/RQHero.h"
 #include "games/road_duel/heroes/RQHeroManager.h"
+#include "games/road_duel/match/RQBoardFraming.h"
 #include "games/road_duel/match/RQGameManager.h"
 #include "games/road_duel/roads/RQConveyorItemPooler.h"
 #include "games/road_duel/roads/RQConveyorManager.h"
@@ -25,6 +26,7 @@
 #include "games/road_duel/scenes/MatchScreens.h"
 #include "games/road_duel/scenes/MatchTemplates.h"
 #include "games/road_duel/scenes/ThemeLooks.h"
+#include "games/road_duel/screens/RQTopBar.h"
 #include "games/road_duel/towers/RQTowerBase.h"
 #include "games/road_duel/towers/RQTowerPlacementButton.h"
 #include "games/road_duel/towers/RQTowerPlacementManager.h"
@@ -49,7 +51,7 @@ std::shared_ptr<RQLevelConfig> DefaultLevel() {
     return level;
 }
 
-void AddCameraAndLight(SceneObject& root) {
+Camera& AddCameraAndLight(SceneObject& root) {
     Camera& camera = root.AddChild("Main Camera", RQGameManager::CameraPosition(6, 12)).Add<Camera>();
     camera.Object().SetRotation(Quat(glm::radians(Vec3(77.f, 0.f, 0.f))));
     camera.IsOrthographic = false;
@@ -58,15 +60,32 @@ void AddCameraAndLight(SceneObject& root) {
     SceneObject& light = root.AddChild("Light");
     light.SetRotation(Quat(glm::radians(Vec3(55.f, -30.f, 0.f))));
     light.Add<DirectionalLight>();
+    return camera;
+}
+
+/// Land to the edges of every window, around the smallest board: the cells cover what lies beneath them, and the
+/// software renderer would shade it all the same.
+void AddLand(SceneObject& environment) {
+    constexpr float Top = -1.2f, Depth = 1.f;
+    constexpr Vec2 Far{89.f, 120.f}, Near{-71.f, -60.f}, Board{18.f, 36.f};
+    auto land = std::make_shared<Mesh>();
+    const auto addBox = [&land](Vec2 from, Vec2 to) {
+        const Vec2 middle = (from + to) / 2.f;
+        const Vec3 at{middle.x, Top - Depth / 2.f, middle.y};
+        Shapes::Box(*land, {.Matrix = glm::translate(Mat4(1.f), at)}, {to.x - from.x, Depth, to.y - from.y});
+    };
+    addBox(Near, {Far.x, 0.f});
+    addBox({Near.x, Board.y}, Far);
+    addBox({Near.x, 0.f}, {0.f, Board.y});
+    addBox({Board.x, 0.f}, {Far.x, Board.y});
+    land->Finish();
+    environment.AddChild("Land").Add<MeshRenderer>(land, Color::Hex(0x56b04a));
 }
 
 /// Land to the edges of every window, and trees beside the board; the right and top rows move with the grid's size.
 void AddEnvironment(SceneObject& root, RQGameManager& match) {
     SceneObject& environment = root.AddChild("Environment");
-    auto land = std::make_shared<Mesh>();
-    Shapes::Box(*land, {}, {160.f, 1.f, 180.f});
-    land->Finish();
-    environment.AddChild("Land", {9.f, -1.7f, 30.f}).Add<MeshRenderer>(land, Color::Hex(0x56b04a));
+    AddLand(environment);
     const auto addTrees = [&environment](const char* name, std::initializer_list<Vec3> places) -> SceneObject& {
         SceneObject& row = environment.AddChild(name);
         int i = 0;
@@ -108,13 +127,14 @@ Ref<RQConveyorItemPooler> AddPooler(SceneObject& root, const char* name) {
     return Ref(pooler);
 }
 
-void AddTopBar(RectTransform& canvas, RQGoldManager& gold) {
+void AddTopBar(RectTransform& canvas, RQGoldManager& gold, RQBoardFraming& framing) {
     const CounterParts player =
         AddCounter(canvas, "PlayerGold", Inside(Anchor::TopLeft, {24.f, 24.f}, {220.f, 64.f}), GoldIcon);
     const CounterParts enemy =
         AddCounter(canvas, "EnemyGold", Inside(Anchor::TopRight, {24.f, 24.f}, {220.f, 64.f}), GoldIcon);
     gold._playerGoldText = Ref(player.Value);
     gold._enemyGoldText = Ref(enemy.Value);
+    framing._coversAbove = {Ref(player.Root), Ref(enemy.Root)};
 }
 
 struct TowerButtonLook {
@@ -146,8 +166,10 @@ RQTowerPlacementButton& AddTowerButton(RectTransform& bar, const TowerButtonLook
 }
 
 /// The three towers for sale, side by side along the bottom.
-void AddTowerBar(RectTransform& canvas, RQGameManager& match, RQTowerPlacementManager& placement, RQGoldManager& gold) {
+void AddTowerBar(RectTransform& canvas, RQGameManager& match, RQTowerPlacementManager& placement, RQGoldManager& gold,
+                 RQBoardFraming& framing) {
     RectTransform& bar = AddRow(canvas, "TowerBar", BottomBand(24.f, 270.f), 24.f);
+    framing._coversBelow = {Ref(bar)};
     for (const TowerButtonLook& look : TowerButtons)
         match.TowerPlacementButtons.emplace_back(AddTowerButton(bar, look, placement, gold));
 }
@@ -155,7 +177,7 @@ void AddTowerBar(RectTransform& canvas, RQGameManager& match, RQTowerPlacementMa
 std::map<RQTheme, Sprite> TowerIcons(std::string_view kind) {
     std::map<RQTheme, Sprite> icons;
     for (RQTheme theme : HeroThemes)
-        icons[theme] = Picture(std::string("towers/") + std::string(kind) + "-" + ToLower(NameOf(theme)) + ".svg");
+        icons[theme] = Picture(std::string("towers/") + std::string(kind) + "-" + std::string(NameOf(theme)));
     return icons;
 }
 
@@ -188,7 +210,9 @@ Gradient DamageColors() {
 } // namespace
 
 void BuildGameScene(SceneObject& root) {
-    AddCameraAndLight(root);
+    Camera& camera = AddCameraAndLight(root);
+    RQBoardFraming& framing = camera.Object().Add<RQBoardFraming>();
+    framing._camera = Ref(camera);
     // Before anything asks for the wallet, which would otherwise be made empty and keep no token.
     AddGlobalInventory(root);
     RQGameManager& match = root.AddChild("GameManager").Add<RQGameManager>();
@@ -215,10 +239,12 @@ void BuildGameScene(SceneObject& root) {
     match.TextColorGradient = DamageColors();
     RectTransform& canvas = AddScreen(root, "MainCanvas", 10);
     match.MainCanvas = Ref(canvas);
-    AddTopBar(canvas, gold);
-    AddTowerBar(canvas, match, placement, gold);
+    AddTopBar(canvas, gold, framing);
+    AddTowerBar(canvas, match, placement, gold, framing);
     AddOpponent(root, match, gold, placement);
     AddHealthBar(canvas, match);
+    if (match.TopBar)
+        framing._coversAbove.emplace_back(match.TopBar->Object().AsRect());
     AddPreMatch(root, match);
     AddEndPanel(match);
     AddMatchTutorial(root, match, placement);

@@ -114,7 +114,7 @@ void AddHeroLook(RQHero& hero, SceneObject& visual, RQTheme theme) {
 SharedMesh Disc() {
     static const SharedMesh disc = [] {
         auto mesh = std::make_shared<Mesh>();
-        Shapes::Cylinder(*mesh, {}, 2.f, 0.05f, 40);
+        Shapes::Cylinder(*mesh, {}, 2.f, 0.05f, 24);
         mesh->Finish();
         return mesh;
     }();
@@ -260,9 +260,13 @@ RQTowerBase& BuildSlowTower(SceneObject& parent) {
     tower._itemLayer = LayerSet{MatchLayers::Items};
     tower._trigger = Ref(AddRange(tower.Object()));
     tower._rangeIndicator = Ref(AddRangeIndicator(tower.Object(), Palette::Blue));
-    SceneObject& glow = tower.Object().AddChild("Glow", {0.f, 0.1f, 0.f});
-    glow.Add<MeshRenderer>(Disc(), Color(Palette::Sky.R, Palette::Sky.G, Palette::Sky.B, 0.35f));
-    glow.SetLocalScale({0.7f, 1.f, 0.7f});
+    // A soft light on the ground, drawn with the shadows rather than on its own as a see-through mesh would be.
+    SceneObject& glow = tower.Object().AddChild("Glow");
+    BlobShadow& light = glow.Add<BlobShadow>();
+    light.SetColor(Color(Palette::Sky.R, Palette::Sky.G, Palette::Sky.B, 0.5f));
+    light.Size = {4.4f, 4.4f};
+    light.GroundHeight = 0.1f;
+    light.FadeHeight = 0.f;
     glow.SetActive(false);
     tower._glows.emplace_back(glow);
     return tower;

@@ -19,6 +19,7 @@
 #include "games/road_duel/tutorial/RQFTUEArrow.h"
 #include "games/road_duel/tutorial/RQFTUEPopup.h"
 
+#include <algorithm>
 #include <array>
 
 namespace RQ {
@@ -204,6 +205,11 @@ Routine RQFTUEGame::TeachPowerUps() {
         _powerUps.emplace_back(powerUp);
     }
     co_await Seconds(10.f);
+    // The clock stops for the lesson: a power-up still falling would hang in the sky, with its hand beside it.
+    const auto landed = [this] {
+        return std::ranges::all_of(_powerUps, [](const Ref<RQCollectibleBase>& p) { return !p || p->HasLanded(); });
+    };
+    co_await Until(landed);
     StopTime();
     _popup = _popupTemplate.InstantiateUnder(_mainCanvas);
     _popup->Init("It seems we are blessed with some power-ups. Tap to collect them.");

@@ -15,6 +15,7 @@
 #include "framework/characters/MovementModule.h"
 #include "games/sandbox/Namespaces.h"
 #include "games/sandbox/yard/YardAnimations.h"
+#include "games/sandbox/yard/YardEffects.h"
 #include "games/sandbox/yard/YardFighter.h"
 #include "games/sandbox/yard/YardItems.h"
 
@@ -81,6 +82,7 @@ YardCharacter AddCharacter(SceneObject& parent, const CharacterSpec& spec, Vec3 
     fighter._animator = animator;
     if (extra)
         extra(root);
+    root.Add<YardEffects>();
     CharacterMain& main = root.Add<CharacterMain>();
     main.CharacterID = spec.CharacterID;
     fighter._character = main;

@@ -37,7 +37,8 @@ struct CharacterSpec {
 };
 
 /// A character with all seven modules, its look turned to face along +z, an animator, a body to be tapped and hit,
-/// a sword by default and the items of its spec. Its `CharacterMain` is added last, so that it finds every module.
+/// a sword by default and the items of its spec, joined to the effects system when it starts. Its `CharacterMain` is
+/// added last, so that it finds every module.
 struct YardCharacter {
     Engine::SceneObject& Root;
     Drune::CharacterMain& Main;

@@ -40,8 +40,9 @@ void QXSoldierWalkState::OnFrame() {
     const Vec3 stretch(std::sin(angle + _walkCycleVerticalPhase * Pi) * _walkStretchMagnitudeHorizontal,
                        std::sin(angle) * _walkStretchMagnitudeVertical, 0.f);
     const float tilt = std::sin(angle + _walkCycleRotationPhase * Pi) * _walkRotationLimit;
-    _soldier->VisualParent().SetLocalScale(_originalScale + stretch);
-    _soldier->VisualParent().SetRotation(_originalRotation * RotationZ(tilt));
+    SceneObject& visual = _soldier->VisualParent();
+    visual.SetLocalScale(_originalScale + stretch);
+    visual.SetRotation(_originalRotation * RotationZ(tilt));
 }
 
 void QXSoldierWalkState::CheckTarget() {
