@@ -17,6 +17,9 @@ struct GameDefinition {
     /// Runs once the store is open and everything is registered, before the first scene is built. May be empty.
     std::function<void()> OnProcessStart;
     std::string FirstScene;
+    /// Whether any of its scenes shows meshes. A game of flat drawings gets no depth buffer, which would take as much
+    /// memory as the screen's pixels.
+    bool DrawsMeshes = true;
 
     /// Takes a new application into the first scene.
     void Launch() const;

@@ -32,7 +32,8 @@ GameDefinition Game() {
             .Icon = "gate_run/art/icons/window-icon",
             .Register = Register,
             .OnProcessStart = Prefs::CheckBuildSignature,
-            .FirstScene = ScenePaths::Game};
+            .FirstScene = ScenePaths::Game,
+            .DrawsMeshes = false};
 }
 
 } // namespace VJ

@@ -65,7 +65,8 @@ GameDefinition Game() {
             .Icon = "kitbag/art/menu/window-icon",
             .Register = Register,
             .OnProcessStart = StartProcess,
-            .FirstScene = ScenePaths::Loader};
+            .FirstScene = ScenePaths::Loader,
+            .DrawsMeshes = false};
 }
 
 } // namespace Kitbag

@@ -13,13 +13,13 @@ struct GlScreen::Parts {
     DrawList Frame;
 };
 
-void GlScreen::RequestContextAttributes() {
+void GlScreen::RequestContextAttributes(bool withDepths) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, withDepths ? 24 : 0);
 }
 
 GlScreen::GlScreen() : _parts(std::make_unique<Parts>()) {}

@@ -10,8 +10,8 @@ namespace Engine {
 /// Draws frames on the OpenGL ES 3 context that is current, and that must outlive it.
 class GlScreen {
 public:
-    /// Asks SDL for the right kind of context. Call it before making the window.
-    static void RequestContextAttributes();
+    /// Asks SDL for the right kind of context, with a depth buffer or without. Call it before making the window.
+    static void RequestContextAttributes(bool withDepths = true);
 
     /// Throws `std::runtime_error` when the context cannot do what is needed.
     GlScreen();

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace Engine {
@@ -31,7 +32,7 @@ public:
     Context() {
         if (SDL_VideoInit("offscreen") != 0)
             ThrowSdlError("There is no offscreen video driver");
-        GlScreen::RequestContextAttributes();
+        GlScreen::RequestContextAttributes(false);
         _window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         _gl = _window ? SDL_GL_CreateContext(_window) : nullptr;
         if (!_gl)
@@ -45,11 +46,17 @@ public:
         SDL_VideoQuit();
     }
 
-    void Resize(Vec2i size) {
-        if (std::exchange(_size, size) == size)
+    /// The depths take as much memory as the pixels, and only frames with meshes use them: they come with the first.
+    void Resize(Vec2i size, bool needsDepths) {
+        if (needsDepths && !_depths)
+            AttachDepths();
+        else if (_size == size)
             return;
-        glBindRenderbuffer(GL_RENDERBUFFER, _depths);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        _size = size;
+        if (_depths) {
+            glBindRenderbuffer(GL_RENDERBUFFER, _depths);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        }
         glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     }
@@ -59,12 +66,16 @@ private:
         GLuint framebuffer = 0;
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glGenRenderbuffers(1, &_depths);
-        glBindRenderbuffer(GL_RENDERBUFFER, _depths);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depths);
         glGenRenderbuffers(1, &_pixels);
         glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
+    }
+
+    void AttachDepths() {
+        glGenRenderbuffers(1, &_depths);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depths);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depths);
+        _size = Vec2i(0);
     }
 
     SDL_Window* _window = nullptr;
@@ -78,8 +89,9 @@ OffscreenScreen::OffscreenScreen() : _context(std::make_unique<Context>()) {}
 OffscreenScreen::~OffscreenScreen() = default;
 
 void OffscreenScreen::DrawFrame() {
-    _context->Resize(Host::Current().ScreenSize());
-    _screen.DrawFrame();
+    _frame.Build();
+    _context->Resize(Host::Current().ScreenSize(), std::ranges::any_of(_frame.Views, &View::HasMeshes));
+    _screen.Draw(_frame);
     glFinish();
 }
 

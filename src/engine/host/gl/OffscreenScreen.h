@@ -26,6 +26,7 @@ private:
 
     std::unique_ptr<Context> _context;
     GlScreen _screen;
+    DrawList _frame;
 };
 
 } // namespace Engine

@@ -28,8 +28,8 @@ Vec2i SizeForDesktop() {
     return Vec2i(9, 16) * unit;
 }
 
-SDL_Window* OpenWindow(const std::string& title, Vec2i size) {
-    GlScreen::RequestContextAttributes();
+SDL_Window* OpenWindow(const std::string& title, Vec2i size, bool withDepths) {
+    GlScreen::RequestContextAttributes(withDepths);
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
@@ -41,8 +41,8 @@ Vec2i Window::StartVideo() {
     return SizeForDesktop();
 }
 
-Window::Window(const std::string& title, Vec2i size)
-    : _window(OpenWindow(title, size), SDL_DestroyWindow),
+Window::Window(const std::string& title, Vec2i size, bool withDepths)
+    : _window(OpenWindow(title, size, withDepths), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!_context)
         throw std::runtime_error(fmt::format("no window with OpenGL ES 3 could be opened: {}", SDL_GetError()));

@@ -16,7 +16,7 @@ public:
     /// Connects to the display, and returns the size in which a window would open. Throws when there is no display.
     static Vec2i StartVideo();
     /// After `StartVideo`. Throws when there is no OpenGL ES 3.
-    Window(const std::string& title, Vec2i size);
+    Window(const std::string& title, Vec2i size, bool withDepths);
 
     void SetIcon(Sprite sprite);
     Letterbox GameArea() const;

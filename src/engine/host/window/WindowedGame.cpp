@@ -37,7 +37,7 @@ public:
     void Run(Sprite icon);
 
 private:
-    void OpenWindow(const std::string& title, std::promise<Vec2i>& screen);
+    void OpenWindow(const GameDefinition& game, std::promise<Vec2i>& screen);
     void RunFrame(float seconds);
     void SleepWhileMinimised();
     void TakeEvents();
@@ -70,12 +70,12 @@ WindowedGame::WindowedGame(const GameDefinition& game, const std::filesystem::pa
             game.Launch();
             return GlScreen::RasteriseFirstFrame();
         });
-    OpenWindow(game.Title, screen);
+    OpenWindow(game, screen);
     _screen.emplace();
     _screen->Prepare(launching.get(), _window->GameArea().Size);
 }
 
-void WindowedGame::OpenWindow(const std::string& title, std::promise<Vec2i>& screen) {
+void WindowedGame::OpenWindow(const GameDefinition& game, std::promise<Vec2i>& screen) {
     Vec2i size;
     try {
         size = Window::StartVideo();
@@ -85,7 +85,7 @@ void WindowedGame::OpenWindow(const std::string& title, std::promise<Vec2i>& scr
         throw;
     }
     screen.set_value(Letterbox::Fit(size).Size);
-    _window.emplace(title, size);
+    _window.emplace(game.Title, size, game.DrawsMeshes);
 }
 
 void WindowedGame::Run(Sprite icon) {
