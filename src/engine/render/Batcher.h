@@ -34,7 +34,7 @@ private:
     float ScreenShareOf(const Quad& quad) const;
     void FitAtlasTo(Vec2i screenSize);
     void DrawView(const DrawList& list, std::size_t view);
-    /// One mesh of a draw of meshes as it was lit: a mesh that neither moved nor changed since is copied, not lit again.
+    /// One mesh of a draw of meshes as it was lit. A mesh that neither moved nor changed since is copied, not lit anew.
     struct LitRun {
         std::uint64_t Serial = 0;
         Mat4 LocalToWorld{1.f};
