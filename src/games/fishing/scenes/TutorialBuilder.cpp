@@ -57,9 +57,10 @@ FTUEGame& AddTutorial(RectTransform& screen, Button& playButton) {
         Ref(AddIcon(swipe.Root, "SwipeHand", At({-260.f, -260.f}, {200.f, 200.f}), HandSprite).GetRect());
     tutorial.SwipeHandTarget = Ref(AddBox(swipe.Root, "SwipeHandTarget", At({260.f, -260.f}, {200.f, 200.f})));
 
+    // Below the wave's badge, which stays in sight.
     const OverlayParts fishbone = AddOverlay(
         screen, "CollectFishboneUI", "Every fish you catch gives the viking fishbones to throw", "PLAY ON",
-        [lesson] { lesson->OnCollectFishboneTap(); }, Inside(Anchor::Top, {0.f, 260.f}, CardSize));
+        [lesson] { lesson->OnCollectFishboneTap(); }, Inside(Anchor::Top, {0.f, 440.f}, CardSize));
     tutorial.CollectFishboneUI = Ref<SceneObject>(fishbone.Root.Object());
     // Over the real counter, which the veil darkens.
     const CounterParts fake =
