@@ -5,7 +5,6 @@
 #include <thread>
 
 namespace Engine {
-namespace {
 
 int ThreadCount() {
     std::error_code error;
@@ -13,9 +12,10 @@ int ThreadCount() {
     for (std::filesystem::directory_iterator task("/proc/self/task", error), end; !error && task != end;
          task.increment(error))
         ++count;
-    // Where there is no such folder, there is nothing to wait for.
     return error ? 1 : count;
 }
+
+namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool Sanitized = true;
@@ -31,9 +31,9 @@ constexpr bool Sanitized = false;
 
 } // namespace
 
-bool AwaitOnlyThread(std::chrono::milliseconds limit) {
+bool AwaitThreadCount(int count, std::chrono::milliseconds limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
-    while (ThreadCount() > 1) {
+    while (ThreadCount() > count) {
         if (std::chrono::steady_clock::now() >= until)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -43,7 +43,7 @@ bool AwaitOnlyThread(std::chrono::milliseconds limit) {
 
 void ExitingAlone() {
     if constexpr (Sanitized)
-        AwaitOnlyThread(std::chrono::seconds(3));
+        AwaitThreadCount(1, std::chrono::seconds(3));
 }
 
 } // namespace Engine

@@ -4,12 +4,15 @@
 
 namespace Engine {
 
-/// Waits, up to `limit`, until the calling thread is the process's only one, and says whether it is. The threads of the
-/// graphics and sound libraries end a little after they are told to, and a process that ends meanwhile has its leak
-/// check race them; builds with the sanitizers wait for them before they exit (see `ExitingAlone`).
-bool AwaitOnlyThread(std::chrono::milliseconds limit);
+/// How many threads the process has now; 1 where that cannot be known.
+int ThreadCount();
 
-/// What a program calls before it exits: under the sanitizers it waits for its other threads to end, otherwise nothing.
+/// Waits, up to `limit`, until the process has at most `count` threads, and says whether it has.
+bool AwaitThreadCount(int count, std::chrono::milliseconds limit);
+
+/// What a program calls before it exits. The threads of the graphics and sound libraries end a little after they are
+/// told to, and the sanitizers' leak check at exit races those that are still ending; so under the sanitizers it waits
+/// a while for the others to end, and otherwise does nothing.
 void ExitingAlone();
 
 } // namespace Engine
