@@ -1,4 +1,5 @@
 #include "engine/host/ContentFolder.h"
+#include "journeys/StoreDump.h"
 #include "playtest/guides/KitbagGuide.h"
 #include "tools/playtest/PlayScript.h"
 
@@ -100,22 +101,7 @@ const Timeline Defeat{"Defeat",
                       {"wait 1", "until text \"CASTLE DOWN!\"", "wait 0.5", "wait 2", "press DeclineButton", "release",
                        "wait 0.5", "press ClaimButton", "release", "wait 0.5"}};
 
-using Store = std::map<std::string, std::string>;
-
-/// From the lines of `dump store`.
-Store ReadStore(const std::string& output) {
-    Store store;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (const std::size_t equals = line.find(" = "); equals != std::string::npos)
-            store[line.substr(0, equals)] = line.substr(equals + 3);
-    return store;
-}
-
-int IntegerOf(const Store& store, const std::string& key) {
-    const auto found = store.find(key);
-    return found == store.end() ? 0 : std::stoi(found->second);
-}
+using Store = StoreDump;
 
 bool Holds(const Store& store, const std::string& key) {
     return store.contains(key);

@@ -1,4 +1,5 @@
 #include "engine/host/ContentFolder.h"
+#include "journeys/StoreDump.h"
 #include "playtest/guides/RoadDuelGuide.h"
 #include "tools/playtest/PlayScript.h"
 
@@ -39,21 +40,7 @@ const std::vector<std::string_view> Steps{"wait 10",
                                           "wait 1",
                                           "tap ReturnButton"};
 
-using Store = std::map<std::string, std::string>;
-
-Store ReadStore(const std::string& output) {
-    Store store;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (const std::size_t equals = line.find(" = "); equals != std::string::npos)
-            store[line.substr(0, equals)] = line.substr(equals + 3);
-    return store;
-}
-
-int IntegerOf(const Store& store, const std::string& key) {
-    const auto found = store.find(key);
-    return found == store.end() ? 0 : std::stoi(found->second);
-}
+using Store = StoreDump;
 
 struct Moment {
     std::size_t Step;

@@ -105,6 +105,24 @@ game_opened() {
     return 1
 }
 
+# seen X Y: the window's pixel from its top left, as "R G B".
+seen() {
+    xwd -id "$window" -silent >"$scratch/window.xwd"
+    python3 - "$scratch/window.xwd" "$1" "$2" <<'PYTHON'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+fields = struct.unpack('>25I', data[:100])
+header, width, bits, line, colours = fields[0], fields[4], fields[11], fields[12], fields[19]
+x, y = int(sys.argv[2]), int(sys.argv[3])
+start = header + 12 * colours + y * line + x * bits // 8
+pixel = int.from_bytes(data[start:start + 4], 'little' if fields[7] == 0 else 'big')
+print(pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255)
+PYTHON
+}
+
+# greenish X Y: whether that pixel is mostly green.
+greenish() { seen "$1" "$2" | awk '{ exit !($2 > $1 + 40 && $2 > $3 + 40) }'; }
+
 # Points are the window's pixels from its top left.
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1

@@ -24,14 +24,7 @@ Routine WorldInventoryConstructionVisualizer::ResourceAnimation(Ref<Transform> o
         object->Rotate(AngleAxis(Time::Delta() * spin, axis));
         co_await NextFrame();
     }
-    if (object && to) {
-        object->SetPosition(to->Position());
-        if (fixRotation)
-            object->SetRotation(to->Rotation());
-    }
-    if (callback)
-        callback();
-    ChangeTransferCount(-1);
+    EndFlight(object, to, fixRotation, callback);
 }
 
 } // namespace Drune::ResourceSystem

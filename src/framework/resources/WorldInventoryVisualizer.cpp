@@ -160,6 +160,18 @@ void WorldInventoryVisualizer::Fly(Ref<Transform> object, Ref<Transform> from, R
     StartRoutine(ResourceAnimation(object, from, to, fixRotation, std::move(callback)));
 }
 
+void WorldInventoryVisualizer::EndFlight(const Ref<Transform>& object, const Ref<Transform>& to, bool fixRotation,
+                                         const Callback& callback) {
+    if (object && to) {
+        object->SetPosition(to->Position());
+        if (fixRotation)
+            object->SetRotation(to->Rotation());
+    }
+    if (callback)
+        callback();
+    ChangeTransferCount(-1);
+}
+
 Routine WorldInventoryVisualizer::ResourceAnimation(Ref<Transform> object, Ref<Transform> from, Ref<Transform> to,
                                                     bool fixRotation, Callback callback) {
     ChangeTransferCount(1);
@@ -176,14 +188,7 @@ Routine WorldInventoryVisualizer::ResourceAnimation(Ref<Transform> object, Ref<T
             object->SetRotation(glm::slerp(startRotation, to->Rotation(), share));
         co_await NextFrame();
     }
-    if (object && to) {
-        object->SetPosition(to->Position());
-        if (fixRotation)
-            object->SetRotation(to->Rotation());
-    }
-    if (callback)
-        callback();
-    ChangeTransferCount(-1);
+    EndFlight(object, to, fixRotation, callback);
 }
 
 Transform& WorldInventoryVisualizer::ReserveNextResourceDestination() {

@@ -96,6 +96,8 @@ protected:
     void Place(const std::shared_ptr<ResourceEntry>& unit, Ref<Transform> origin, Transform& target, bool useAnimation,
                bool fixRotation, Callback callback);
     void ChangeTransferCount(int change) { _activeTransferCount += change; }
+    /// The end of every flight: the object settles on its target, if both still exist, and the flight stops counting.
+    void EndFlight(const Ref<Transform>& object, const Ref<Transform>& to, bool fixRotation, const Callback& callback);
     bool IsOwnInventory(const InventoryModule* inventory) const;
     std::shared_ptr<ResourceEntry> NewestOf(const ResourceConfig& resource) const;
     /// A number of units shown moving for a change of `amount`.
