@@ -4,6 +4,8 @@
 #include "engine/host/gl/SpriteShader.h"
 #include "engine/render/GraphicsDevice.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// Draws on the current OpenGL ES 3 context, whose bindings it takes for its own. The atlas is one texture array.
@@ -26,9 +28,12 @@ public:
 private:
     void Scissor(const Rect& rect) const;
     void UseQuads();
+    MeshShader& Meshes();
 
     SpriteShader _shader;
-    MeshShader _meshShader;
+    /// Built for the first view with meshes. A game of flat drawings never needs it, and the software driver holds
+    /// a megabyte and more for each program from the moment it is built.
+    std::optional<MeshShader> _meshShader;
     Vec2i _screenSize{0};
     bool _isDrawingQuads = false;
     unsigned _vertexArray = 0;
