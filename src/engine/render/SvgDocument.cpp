@@ -5,6 +5,8 @@
 #include "engine/core/Strings.h"
 #include "engine/render/SvgComposer.h"
 
+#include <utility>
+
 namespace Engine {
 
 SvgDocument SvgDocument::Load(std::string_view spriteName) {
@@ -17,6 +19,9 @@ SvgDocument SvgDocument::FromText(std::string_view text) {
 }
 
 SvgDocument::SvgDocument(XmlElement root, std::string source) : _root(std::move(root)), _source(std::move(source)) {
+    for (const XmlElement& child : std::exchange(_root.Children, {}))
+        child.WriteTo(_body);
+    _body.shrink_to_fit();
     const std::vector<float> box = Numbers("viewBox", {0.f, 0.f, 0.f, 0.f});
     Size = {box[2], box[3]};
     Check(box[0] == 0.f && box[1] == 0.f && Size.x > 0.f && Size.y > 0.f, "viewBox must be \"0 0 WIDTH HEIGHT\"");
@@ -42,7 +47,7 @@ std::string SvgDocument::ToText(Vec2i pixels) const {
     // Whole pixels rarely keep the proportions, and a strip left over would show as a seam between tiles.
     root.Attributes["preserveAspectRatio"] = "none";
     std::string text;
-    root.WriteTo(text);
+    root.WriteTo(text, _body);
     return text;
 }
 

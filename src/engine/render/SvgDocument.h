@@ -33,7 +33,10 @@ private:
     Vec2 PointOf(const std::string& attribute, Vec2 otherwise) const;
     void Check(bool condition, std::string_view problem) const;
 
+    /// The outermost element without its children, which are kept as the text they are written to: a drawing is
+    /// kept for as long as the game runs, and as a tree it would take several times the memory of its text.
     XmlElement _root;
+    std::string _body;
     std::string _source;
 };
 

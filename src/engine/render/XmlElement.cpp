@@ -49,13 +49,14 @@ std::string_view XmlElement::Attribute(const std::string& name) const {
     return value ? std::string_view(*value) : std::string_view();
 }
 
-void XmlElement::WriteTo(std::string& text) const {
+void XmlElement::WriteTo(std::string& text, std::string_view children) const {
     text += '<' + Name;
     for (const auto& [name, value] : Attributes)
         text += ' ' + name + "=\"" + value + '"';
     text += '>';
     for (const XmlElement& child : Children)
         child.WriteTo(text);
+    text += children;
     text += "</" + Name + '>';
 }
 

@@ -14,7 +14,8 @@ struct XmlElement {
 
     /// Empty when absent.
     std::string_view Attribute(const std::string& name) const;
-    void WriteTo(std::string& text) const;
+    /// Appends the element as text; `children` is written after the children it has.
+    void WriteTo(std::string& text, std::string_view children = {}) const;
 
     std::string Name;
     int Line = 0;
