@@ -1,6 +1,7 @@
 #include "playtest/Stage.h"
 
 #include "engine/core/Time.h"
+#include "engine/host/Heaps.h"
 #include "engine/host/LogText.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/StoreFile.h"
@@ -54,15 +55,21 @@ void Stage::Step() {
     if (Timing)
         StepTimed();
     else
-        _application->Step(Time::FrameStep);
+        StepGame();
     NoteSounds();
     History.FailOnUnexpectedError();
+}
+
+/// As the window does.
+void Stage::StepGame() {
+    _application->Step(Time::FrameStep);
+    ReturnFreePagesNowAndThen();
 }
 
 void Stage::StepTimed() {
     OffscreenScreen* screen = Timing->Draws() ? &Screen() : nullptr;
     Timing->BeginFrame();
-    _application->Step(Time::FrameStep);
+    StepGame();
     if (screen && !Scenes::HasJustChanged())
         screen->DrawFrame();
     Timing->EndFrame(screen ? screen->DrawCallCount() : 0);

@@ -61,6 +61,7 @@ private:
     };
 
     OffscreenScreen& Screen() { return _screen ? *_screen : _screen.emplace(); }
+    void StepGame();
     void StepTimed();
     void NoteSounds();
 

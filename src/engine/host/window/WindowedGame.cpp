@@ -108,6 +108,7 @@ void WindowedGame::RunFrame(float seconds) {
     _host.Audio().FinishOpening();
     Time::SkipRealTime(std::max(seconds - LongestFrame, 0.f));
     _application->Step(std::min(seconds, LongestFrame));
+    ReturnFreePagesNowAndThen();
     if (Scenes::HasJustChanged())
         return;
     Guarded([this] { _screen->DrawFrame(); });
