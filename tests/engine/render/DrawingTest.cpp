@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace Engine {
 namespace {
 
@@ -121,6 +123,30 @@ TEST_F(DrawingTest, VariantsTintFlashAndClipReachTheScreenInOneDrawCall) {
     EXPECT_EQ(halves(6.f), std::pair(BlackPixel, GreenPixel));
     EXPECT_EQ(screen.DrawCallCount(), 1);
     EXPECT_EQ(Flag().Point("tip"), Vec2(1.f));
+}
+
+TEST_F(DrawingTest, TheKeptSpriteProgramDrawsAsTheOneBuiltAndADamagedOneIsBuiltAgain) {
+    Scenes::Root().AddChild("Flag").Add<SpriteRenderer>(Flag()).OwnMaterial().SetFloat("_HitEffectBlend", 0.5f);
+    const auto draw = [] { return OffscreenScreen().Capture().Pixels; };
+    const std::filesystem::path kept = _host.DataFolder() / "shaders" / "sprites.bin";
+    const std::vector<Pixel> built = draw();
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    const auto keptBytes = [&] {
+        std::ifstream in(kept, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string whole = keptBytes();
+    const auto written = std::filesystem::last_write_time(kept);
+    EXPECT_EQ(draw(), built);
+    EXPECT_EQ(std::filesystem::last_write_time(kept), written);
+
+    for (const std::size_t length : {whole.size() / 2, whole.size()}) {
+        std::string damaged = whole.substr(0, length);
+        damaged.back() ^= 0x5a;
+        std::ofstream(kept, std::ios::binary | std::ios::trunc) << damaged;
+        EXPECT_EQ(draw(), built);
+        EXPECT_NE(keptBytes(), damaged);
+    }
 }
 
 TEST_F(DrawingTest, ATweenedTextureOffsetShiftsTheRepeatingPatternAndAWholeTurnShowsItAsItWas) {

@@ -53,8 +53,8 @@ void main() {
 } // namespace
 
 MeshShader::MeshShader()
-    : _lit(BuildGlProgram(LitVertexSource, FragmentSource)),
-      _outline(BuildGlProgram(OutlineVertexSource, FragmentSource)) {}
+    : _lit(BuildGlProgram("lit-meshes", LitVertexSource, FragmentSource)),
+      _outline(BuildGlProgram("outlines", OutlineVertexSource, FragmentSource)) {}
 
 MeshShader::~MeshShader() {
     glDeleteProgram(_lit);

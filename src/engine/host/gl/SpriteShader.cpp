@@ -44,7 +44,7 @@ void main() {
 
 } // namespace
 
-SpriteShader::SpriteShader() : _program(BuildGlProgram(VertexSource, FragmentSource)) {}
+SpriteShader::SpriteShader() : _program(BuildGlProgram("sprites", VertexSource, FragmentSource)) {}
 
 SpriteShader::~SpriteShader() {
     glDeleteProgram(_program);
