@@ -47,7 +47,9 @@ void ClearTo(Color color) {
 
 } // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice(bool drawsMeshes) {
+    if (drawsMeshes)
+        _meshShader.emplace();
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     _indexBuffer = BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
@@ -118,7 +120,7 @@ void GlDevice::BeginView(const View& view, const Lighting& light) {
     if (view.HasMeshes) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
-        _meshShader.SetView(_screenSize, view, light);
+        Meshes().SetView(_screenSize, view, light);
         _isDrawingQuads = false;
     }
 }
@@ -155,16 +157,22 @@ int GlDevice::DrawMeshes(std::span<const LitVertex> vertices, std::span<const st
     (isBlended ? glEnable : glDisable)(GL_BLEND);
     glDepthMask(isBlended ? GL_FALSE : GL_TRUE);
     glCullFace(GL_BACK);
-    _meshShader.UseLit();
+    Meshes().UseLit();
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     if (isBlended || outlined == 0)
         return 1;
     // The hull's inner side, pushed out along the outline normals, shows only where nothing in front covers it: after
     // the faces, the depths turn away most of it before it is shaded.
     glCullFace(GL_FRONT);
-    _meshShader.UseOutline();
+    Meshes().UseOutline();
     glDrawElements(GL_TRIANGLES, GLsizei(std::min(outlined, indices.size())), GL_UNSIGNED_INT, nullptr);
     return 2;
+}
+
+MeshShader& GlDevice::Meshes() {
+    if (!_meshShader)
+        _meshShader.emplace();
+    return *_meshShader;
 }
 
 void GlDevice::Scissor(const Rect& rect) const {

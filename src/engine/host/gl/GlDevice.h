@@ -4,6 +4,8 @@
 #include "engine/host/gl/SpriteShader.h"
 #include "engine/render/GraphicsDevice.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// Draws on the current OpenGL ES 3 context, whose bindings it takes for its own. The atlas is one texture array.
@@ -12,7 +14,8 @@ public:
     /// Where in the framebuffer the screen's bottom left corner is.
     Vec2i Origin{0};
 
-    GlDevice();
+    /// The meshes' shader is built at once only for a game that draws meshes; otherwise when first needed.
+    explicit GlDevice(bool drawsMeshes = true);
     ~GlDevice() override;
 
     void AllocatePages(int count) override;
@@ -26,9 +29,10 @@ public:
 private:
     void Scissor(const Rect& rect) const;
     void UseQuads();
+    MeshShader& Meshes();
 
     SpriteShader _shader;
-    MeshShader _meshShader;
+    std::optional<MeshShader> _meshShader;
     Vec2i _screenSize{0};
     bool _isDrawingQuads = false;
     unsigned _vertexArray = 0;

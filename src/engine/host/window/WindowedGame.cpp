@@ -72,7 +72,7 @@ WindowedGame::WindowedGame(const GameDefinition& game, const std::filesystem::pa
             return GlScreen::RasteriseFirstFrame();
         });
     OpenWindow(game, screen);
-    _screen.emplace();
+    _screen.emplace(game.DrawsMeshes);
     _screen->Prepare(launching.get(), _window->GameArea().Size);
 }
 
