@@ -29,13 +29,13 @@ std::filesystem::path DriverFolder(void* vendor) {
     return std::filesystem::path(folder) / "dri";
 }
 
-void LoadGlDriver(bool throughEgl) {
+void LoadGlDriver() {
     // With the flags that the loaders themselves pass, so that theirs finds the work done.
-    const char* library = std::getenv(throughEgl ? "SDL_VIDEO_EGL_DRIVER" : "SDL_VIDEO_GL_DRIVER");
-    dlopen(library && *library ? library : throughEgl ? "libEGL.so.1" : "libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+    const char* library = std::getenv("SDL_VIDEO_GL_DRIVER");
+    dlopen(library && *library ? library : "libGL.so.1", RTLD_NOW | RTLD_LOCAL);
     if (HasOwnVendor())
         return;
-    void* vendor = dlopen(throughEgl ? "libEGL_mesa.so.0" : "libGLX_mesa.so.0", RTLD_LAZY);
+    void* vendor = dlopen("libGLX_mesa.so.0", RTLD_LAZY);
     if (!vendor)
         return;
     // The vendor's drivers for every card, and for none (drawing in software), are one file under several names.
@@ -45,8 +45,8 @@ void LoadGlDriver(bool throughEgl) {
 
 } // namespace
 
-std::future<void> StartLoadingGlDriver(bool throughEgl) {
-    return std::async(std::launch::async, LoadGlDriver, throughEgl);
+std::future<void> StartLoadingGlDriver() {
+    return std::async(std::launch::async, LoadGlDriver);
 }
 
 } // namespace Engine

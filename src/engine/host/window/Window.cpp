@@ -15,15 +15,11 @@ constexpr float ShareOfDesktopHeight = 0.9f;
 
 void InitVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Through EGL the window opens sooner than through GLX, for which SDL makes and drops a context of its own to learn
-    // what the driver offers. Where EGL fails, the window is opened through GLX.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Starting the events loads the libraries that SDL needs besides the display's. The GL driver is loaded beside the
-    // connection to the display, once nothing else is loading: a library being loaded holds up the loading of any
-    // other, and the start of a thread.
+    // connection to the display, once nothing else is loading: a library being loaded holds up the loading of any other,
+    // and the start of a thread.
     SDL_InitSubSystem(SDL_INIT_EVENTS);
-    const std::future<void> loadingDriver =
-        StartLoadingGlDriver(SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE));
+    const std::future<void> loadingDriver = StartLoadingGlDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("there is no display: {}", SDL_GetError()));
     // Left to itself, SDL falls back on a driver that shows nothing.
@@ -44,20 +40,6 @@ SDL_Window* OpenWindow(const std::string& title, Vec2i size, bool withDepths) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-/// Whether the window may be opened again through GLX, after it could not be opened through EGL. Once it has tried
-/// EGL, SDL keeps to it until the display is connected to again.
-bool FallBackOnGlx() {
-    if (!SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) ||
-        SDL_GetCurrentVideoDriver() != std::string_view("x11"))
-        return false;
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-    // The user's own choice of EGL stands.
-    if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE))
-        return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
 } // namespace
 
 Vec2i Window::StartVideo() {
@@ -66,13 +48,8 @@ Vec2i Window::StartVideo() {
 }
 
 Window::Window(const std::string& title, Vec2i size, bool withDepths)
-    : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
-    for (bool isFirst = true; !_context && (isFirst || FallBackOnGlx()); isFirst = false) {
-        // Before the next is opened, which would otherwise find the library of the first still loaded.
-        _window.reset();
-        _window.reset(OpenWindow(title, size, withDepths));
-        _context.reset(_window ? SDL_GL_CreateContext(_window.get()) : nullptr);
-    }
+    : _window(OpenWindow(title, size, withDepths), SDL_DestroyWindow),
+      _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!_context)
         throw std::runtime_error(fmt::format("no window with OpenGL ES 3 could be opened: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.get(), 180, 320);
