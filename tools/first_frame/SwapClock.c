@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -126,12 +127,59 @@ static void SavePicture(void* window) {
     free(pixels);
 }
 
+/* With FIRST_FRAME_SWAPS set to a number, the program runs on to that many swaps instead, and the last half of them are
+ * summed up: how long a swap took, and how long the frame between the returns of two swaps took, less what the program
+ * slept in between. */
+static double SleptSinceLastSwap = 0.0;
+
+static int IsMainThread(void) {
+    return syscall(SYS_gettid) == getpid();
+}
+
+typedef int (*clock_nanosleep_t)(clockid_t, int, const struct timespec*, struct timespec*);
+int clock_nanosleep(clockid_t clock, int flags, const struct timespec* time, struct timespec* left) {
+    const double began = SinceStart();
+    const int result = NEXT(clock_nanosleep)(clock, flags, time, left);
+    if (IsMainThread())
+        SleptSinceLastSwap += SinceStart() - began;
+    return result;
+}
+
+typedef int (*nanosleep_t)(const struct timespec*, struct timespec*);
+int nanosleep(const struct timespec* time, struct timespec* left) {
+    const double began = SinceStart();
+    const int result = NEXT(nanosleep)(time, left);
+    if (IsMainThread())
+        SleptSinceLastSwap += SinceStart() - began;
+    return result;
+}
+
 typedef void (*SDL_GL_SwapWindow_t)(void*);
 void SDL_GL_SwapWindow(void* window) {
+    static int count = 0;
+    static double lastReturn = 0.0, swapping = 0.0, working = 0.0, longestWork = 0.0;
+    const char* swaps = getenv("FIRST_FRAME_SWAPS");
+    const int last = swaps ? atoi(swaps) : 1;
     const double began = SinceStart();
-    SavePicture(window);
+    if (count == 0)
+        SavePicture(window);
     NEXT(SDL_GL_SwapWindow)(window);
-    Note("SDL_GL_SwapWindow", began);
+    const double returned = SinceStart();
+    if (++count == 1)
+        Note("SDL_GL_SwapWindow", began);
+    if (count > last / 2 && count > 1) {
+        const double work = returned - lastReturn - SleptSinceLastSwap;
+        swapping += returned - began;
+        working += work;
+        longestWork = work > longestWork ? work : longestWork;
+    }
+    lastReturn = returned;
+    SleptSinceLastSwap = 0.0;
+    if (count < last)
+        return;
+    if (last > 1)
+        fprintf(stderr, "first-frame frames:%d swap %.2f ms, frame %.2f ms, longest %.2f ms\n", last - last / 2,
+                swapping / (last - last / 2), working / (last - last / 2), longestWork);
     NoteThreads();
     fflush(stderr);
     _exit(0);
