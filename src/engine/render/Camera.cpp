@@ -60,6 +60,10 @@ float Camera::PixelsPerUnit() const {
     return IsOrthographic && MinWidth > 0.f ? std::min(byHeight, pixels.x / MinWidth) : byHeight;
 }
 
+Vec2 Camera::OrthographicViewSize() const {
+    return glm::max(PixelRect().Size(), Vec2(1.f)) / PixelsPerUnit();
+}
+
 Mat4 Camera::WorldToViewMatrix() const {
     const Quat unturn = glm::inverse(Object().Rotation());
     Mat4 view = glm::mat4_cast(unturn);

@@ -56,6 +56,8 @@ public:
     static Camera* AtScreenPoint(Vec2 point);
 
     Rect PixelRect() const;
+    /// What an orthographic view shows across and up, in world units, once zoomed out to `MinWidth`.
+    Vec2 OrthographicViewSize() const;
     bool Shows(int layer) const { return CullingMask.Contains(layer); }
 
     /// z is the distance in front of the camera, in both directions.

@@ -57,6 +57,11 @@ void StartProcess() {
     QXSaveManager::RefundSpendingBeyondSave();
 }
 
+/// The loader's scene points the first lesson at the first world, and reading the worlds takes a while.
+void ReadAhead() {
+    Tables::Worlds();
+}
+
 } // namespace
 
 GameDefinition Game() {
@@ -65,6 +70,7 @@ GameDefinition Game() {
             .Icon = "kitbag/art/menu/window-icon",
             .Register = Register,
             .OnProcessStart = StartProcess,
+            .ReadAhead = ReadAhead,
             .FirstScene = ScenePaths::Loader,
             .DrawsMeshes = false};
 }

@@ -90,5 +90,18 @@ TEST_F(CameraTest, TheInsetClearsAndDrawsOnlyItsOwnQuarter) {
     EXPECT_EQ(screen.Capture().At(405, 959 - 720), NavyPixel);
 }
 
+TEST_F(CameraTest, AnOrthographicViewNarrowerThanItsLeastWidthIsZoomedOut) {
+    // The inset's quarter is 270 by 480 pixels.
+    EXPECT_NEAR(_inset.OrthographicViewSize().x, 5.625f, 1e-4f);
+    EXPECT_NEAR(_inset.OrthographicViewSize().y, 10.f, 1e-4f);
+    _inset.MinWidth = 9.f;
+    EXPECT_NEAR(_inset.OrthographicViewSize().x, 9.f, 1e-4f);
+    EXPECT_NEAR(_inset.OrthographicViewSize().y, 16.f, 1e-4f);
+    const Vec3 rightEdge = _inset.WorldToScreen(_inset.Object().Position() + Vec3(4.5f, 0.f, 10.f));
+    EXPECT_NEAR(rightEdge.x, 540.f, 1e-2f);
+    _inset.MinWidth = 4.f;
+    EXPECT_NEAR(_inset.OrthographicViewSize().y, 10.f, 1e-4f);
+}
+
 } // namespace
 } // namespace Engine

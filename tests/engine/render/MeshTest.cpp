@@ -106,6 +106,34 @@ TEST_F(MeshTest, EveryShapeTurnsItsFrontFacesOutwards) {
     }
 }
 
+/// A screen made for a game of flat drawings builds the meshes' shader only when a mesh first shows.
+class FlatScreenTest : public EngineTest {
+protected:
+    FlatScreenTest() {
+        _camera.IsOrthographic = false;
+        _camera.NearPlane = 1.f;
+        NewObject("Light").Add<DirectionalLight>().Ambient = Colors::White;
+    }
+
+    Camera& _camera = NewObject("Camera").Add<Camera>();
+    OffscreenScreen _screen{false};
+};
+
+TEST_F(FlatScreenTest, DrawsAMeshThatComesAfterFlatFrames) {
+    Scenes::Root().AddChild("Card", {0.f, 0.f, 6.f}).Add<SpriteRenderer>(Sprite::White(), 5, Colors::Green);
+    const auto middle = [this] {
+        const Bitmap picture = _screen.Capture();
+        return picture.At(picture.Size.x / 2, picture.Size.y / 2);
+    };
+    const Pixel card = middle();
+    EXPECT_GT(card.G, 200);
+    EXPECT_LT(card.B, 50);
+    Scenes::Root().AddChild("Box", {0.f, 0.f, 5.f}).Add<MeshRenderer>(BoxMesh(), Colors::Blue);
+    const Pixel box = middle();
+    EXPECT_GT(box.B, 150);
+    EXPECT_LT(box.G, 90);
+}
+
 TEST_F(MeshTest, TheNearerMeshHidesTheFartherWhicheverIsDrawnFirstAndHidesSpritesBehindIt) {
     Box({0.f, 0.f, 5.f}, Colors::Blue);
     Box({0.f, 0.f, 8.f}, Colors::Red, Vec3(3.f));

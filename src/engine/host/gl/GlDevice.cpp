@@ -47,7 +47,9 @@ void ClearTo(Color color) {
 
 } // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice(bool drawsMeshes) {
+    if (drawsMeshes)
+        _meshShader.emplace();
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     _indexBuffer = BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);

@@ -14,7 +14,8 @@ public:
     /// Where in the framebuffer the screen's bottom left corner is.
     Vec2i Origin{0};
 
-    GlDevice();
+    /// The meshes' shader is built at once only for a game that draws meshes; otherwise when first needed.
+    explicit GlDevice(bool drawsMeshes = true);
     ~GlDevice() override;
 
     void AllocatePages(int count) override;
@@ -31,8 +32,6 @@ private:
     MeshShader& Meshes();
 
     SpriteShader _shader;
-    /// Built for the first view with meshes. A game of flat drawings never needs it, and the software driver holds
-    /// a megabyte and more for each program from the moment it is built.
     std::optional<MeshShader> _meshShader;
     Vec2i _screenSize{0};
     bool _isDrawingQuads = false;

@@ -8,6 +8,8 @@
 namespace Engine {
 
 struct GlScreen::Parts {
+    explicit Parts(bool drawsMeshes) : Device(drawsMeshes) {}
+
     GlDevice Device;
     Batcher Batches{Device};
     DrawList Frame;
@@ -22,7 +24,7 @@ void GlScreen::RequestContextAttributes(bool withDepths) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, withDepths ? 24 : 0);
 }
 
-GlScreen::GlScreen() : _parts(std::make_unique<Parts>()) {}
+GlScreen::GlScreen(bool drawsMeshes) : _parts(std::make_unique<Parts>(drawsMeshes)) {}
 
 GlScreen::~GlScreen() = default;
 

@@ -13,8 +13,9 @@ public:
     /// Asks SDL for the right kind of context, with a depth buffer or without. Call it before making the window.
     static void RequestContextAttributes(bool withDepths = true);
 
-    /// Throws `std::runtime_error` when the context cannot do what is needed.
-    GlScreen();
+    /// Throws `std::runtime_error` when the context cannot do what is needed. A screen that shows no meshes leaves
+    /// their shader to be built when first needed.
+    explicit GlScreen(bool drawsMeshes = true);
     ~GlScreen();
 
     /// Rasterises the drawings of the running scenes at the host's screen size, as far as `Batcher::RasteriseAhead`

@@ -84,7 +84,7 @@ private:
     Vec2i _size{0};
 };
 
-OffscreenScreen::OffscreenScreen() : _context(std::make_unique<Context>()) {}
+OffscreenScreen::OffscreenScreen(bool drawsMeshes) : _context(std::make_unique<Context>()), _screen(drawsMeshes) {}
 
 OffscreenScreen::~OffscreenScreen() = default;
 

@@ -10,7 +10,8 @@ namespace Engine {
 /// Failures throw `std::runtime_error`.
 class OffscreenScreen {
 public:
-    OffscreenScreen();
+    /// See `GlScreen` for the meshes.
+    explicit OffscreenScreen(bool drawsMeshes = true);
     ~OffscreenScreen();
 
     /// Draws the running scenes at the host's screen size, and waits until the picture is done.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/gl/GlScreen.h"
+#include "engine/host/window/GlDriver.h"
 #include "engine/render/SpriteArt.h"
 
 #include <SDL.h>
@@ -14,6 +15,11 @@ constexpr float ShareOfDesktopHeight = 0.9f;
 
 void InitVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Starting the events loads the libraries that SDL needs besides the display's. The GL driver is loaded beside the
+    // connection to the display, once nothing else is loading: a library being loaded holds up the loading of any
+    // other, and the start of a thread.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    const std::future<void> loadingDriver = StartLoadingGlDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("there is no display: {}", SDL_GetError()));
     // Left to itself, SDL falls back on a driver that shows nothing.

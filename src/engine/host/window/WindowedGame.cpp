@@ -66,12 +66,13 @@ WindowedGame::WindowedGame(const GameDefinition& game, const std::filesystem::pa
     std::future<Batcher::SlowPictures> launching =
         std::async(std::launch::async, [this, &game, screenSize = screen.get_future()]() mutable {
             _application.emplace(_host);
+            game.Start();
             _host.SetScreenSize(screenSize.get());
-            game.Launch();
+            game.ShowFirstScene();
             return GlScreen::RasteriseFirstFrame();
         });
     OpenWindow(game, screen);
-    _screen.emplace();
+    _screen.emplace(game.DrawsMeshes);
     _screen->Prepare(launching.get(), _window->GameArea().Size);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "games/gate_run/menu/VJStatIndicators.h"
 #include "games/gate_run/scenes/RunLayout.h"
+#include "games/gate_run/scenes/SkyFit.h"
 
 namespace VJ {
 namespace {
@@ -44,6 +45,7 @@ void BuildBackdrops(const VJRunParts& run) {
         SceneObject& sky = camera.Object().AddChild(std::string("Sky") + world.Look, Vec3(0.f, 0.f, 10.f));
         sky.Add<VJEnableByWorld>()._selectedWorld = world.Number;
         sky.Add<SpriteRenderer>(Backdrop("sky", world.Look), SkyOrder);
+        sky.Add<SkyFit>();
         AddStrip(run.SlowBackground->Object(), world, "far", HillsY, RunLayout::SceneryLength / 2.f, HillsOrder);
         AddStrip(run.BackgroundObjects->Object(), world, "near", GroundTopY, RunLayout::SceneryLength, GroundOrder);
     }
