@@ -3,6 +3,7 @@
 #include "engine/core/Host.h"
 
 #include <GLES3/gl3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -83,7 +84,8 @@ void Keep(GLuint program, const fs::path& file, std::uint64_t key) {
     glGetProgramBinary(program, length, &written, &format, bytes.data());
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    const fs::path aside = fs::path(file).concat(".new");
+    // Aside under this process's own name: the sibling games share the data folder, and may start together.
+    const fs::path aside = fs::path(file).concat(".new-" + std::to_string(getpid()));
     std::ofstream out(aside, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(&key), KeySize);
     out.write(reinterpret_cast<const char*>(&format), sizeof format);
