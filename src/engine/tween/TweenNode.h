@@ -60,6 +60,9 @@ public:
 private:
     struct Step {
         float Time;
+        /// As the step last told: a finished step is not looked at again until a rewind, since a crowd's sequences
+        /// would otherwise wait on the memory of each of their steps in every frame.
+        bool IsFinished = false;
         Tween Child;
     };
 
@@ -76,6 +79,7 @@ private:
     void Show(float progress);
     void PlayStepsTo(double time);
     void RewindStepsTo(double time);
+    void NoteFinished(std::size_t index, const TweenNode& step);
 
     bool _isKilled = false;
     bool _isStep = false;
@@ -83,6 +87,8 @@ private:
     bool _hasFrom = false;
     bool _isFinished = false;
     int _loop = 0;
+    /// How many of the first steps have finished, which a frame then need not look at, nor at the list.
+    std::uint32_t _settledSteps = 0;
     float _speed = 0.f;
     /// Since creation or, for a step, since its time in the sequence came.
     double _elapsed = 0.0;

@@ -71,6 +71,14 @@ TEST_F(TweenTest, LoopsRestartOrTurnBackAndMissNoCallbackInALongFrame) {
     EXPECT_EQ(_notes, "aaaa");
 }
 
+TEST_F(TweenTest, ASequenceThatTurnsBackPlaysItsFinishedStepsBackwardsAndForwardsAgain) {
+    Sequence(_object).Append(Slide(2.f, 1.f)).Wait(0.5f).Loops(3, Loop::BackAndForth);
+    for (const auto& [seconds, x] : {std::pair(1.25f, 2.f), {1.f, 1.5f}, {0.75f, 0.f}, {0.5f, 1.f}, {1.f, 2.f}}) {
+        RunSeconds(seconds);
+        EXPECT_NEAR(X(), x, 1e-3f) << seconds;
+    }
+}
+
 TEST_F(TweenTest, TheNewestWriterWinsAlsoOnHiddenObjectsAndInReusedSlots) {
     for (int i = 0; i < 4; ++i)
         Slide(1.f, 0.f);
