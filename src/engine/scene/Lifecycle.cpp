@@ -76,13 +76,13 @@ private:
     }
 
     /// Newcomers mostly go at the end, so each finds its place by a binary search and the members in between are
-    /// copied in runs.
+    /// copied in runs. Members that have gone keep their places until the walk lets them go, since looking at each
+    /// would wait on the memory of the whole list.
     void MergeJoining() {
         if (_joining.empty())
             return;
         std::erase_if(_joining, IsGone);
         std::ranges::sort(_joining, ComesFirst);
-        std::erase_if(_members, IsGone);
         _merged.clear();
         auto from = _members.cbegin();
         for (const Member& joiner : _joining) {
