@@ -42,7 +42,17 @@ public:
     /// Makes the node as new, so that its old handles no longer match.
     void Recycle();
 
+    /// The steps that are still this one's, not yet recycled.
+    template <class Visit>
+    void ForEachStep(Visit visit) const {
+        for (const Step& step : _steps)
+            if (step.Child._node->Generation == step.Child._generation)
+                visit(*step.Child._node);
+    }
+
     std::uint32_t Generation = 0;
+    /// Whether the runner's list holds it. A step leaves the list once it is in its sequence, and goes with it.
+    bool IsListed = false;
     Life Owner;
     Life Target;
     /// The scene object that the target is or belongs to.
