@@ -46,6 +46,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
+    ResumeTicks(LateTick);
     for (int i = 0; i < count && ParticleCount() < Settings.maxParticles; ++i)
         _particles.push_back(NewParticle());
 }
@@ -84,12 +85,16 @@ void ParticleSystem::OnLateFrame() {
         RunEmitter(seconds);
     if (Settings.removeWhenDone && _hasPlayed && !IsPlaying())
         Destroy(Object());
+    // One that waits to play has nothing to do until then. One to be removed watches the systems below it as well.
+    else if (!Settings.removeWhenDone && !_isEmitting && _particles.empty())
+        PauseTicks(LateTick);
 }
 
 void ParticleSystem::Restart() {
     _time = -Settings.delay;
     _owed = 0.f;
     _isEmitting = _isBurstDue = _hasPlayed = true;
+    ResumeTicks(LateTick);
 }
 
 void ParticleSystem::RunEmitter(float seconds) {

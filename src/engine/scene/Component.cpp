@@ -15,6 +15,14 @@ void Component::SetEnabled(bool enabled) {
         Lifecycle::Refresh({this});
 }
 
+void Component::ResumeTicks(Tick ticks) {
+    if (!(_pausedTicks & ticks))
+        return;
+    _pausedTicks &= std::uint8_t(~ticks);
+    if (_isStarted)
+        Lifecycle::Relist(*this);
+}
+
 void Destroy(Ref<Transform> object, float delay) {
     Lifecycle::RequestDestruction(object, delay);
 }

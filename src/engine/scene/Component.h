@@ -36,6 +36,8 @@ public:
     virtual void Rewire(const CloneMap&) {}
 
 protected:
+    enum Tick : std::uint8_t { PhysicsTick = 1, FrameTick = 2, LateTick = 4 };
+
     Component(const Component& other) : Tracked(), _isEnabled(other._isEnabled) {}
     Component& operator=(const Component&) { return *this; }
 
@@ -49,6 +51,11 @@ protected:
     virtual void OnPhysicsStep() { _ignoredTicks |= PhysicsTick; }
     virtual void OnFrame() { _ignoredTicks |= FrameTick; }
     virtual void OnLateFrame() { _ignoredTicks |= LateTick; }
+    /// Takes the component off the lists of those repeating callbacks until `ResumeTicks`: for one that has nothing
+    /// to do until something happens to it, so that a crowd of idle ones costs nothing.
+    void PauseTicks(Tick ticks) { _pausedTicks |= ticks; }
+    /// Puts it back in its place in the order. Called during a walk of that list, it gets its first call in the next.
+    void ResumeTicks(Tick ticks);
     virtual void OnDisable() {}
     /// Only for a component that woke.
     virtual void OnDestroy() {}
@@ -61,11 +68,12 @@ private:
     friend class Lifecycle;
     friend class SceneObject;
 
-    enum Tick : std::uint8_t { PhysicsTick = 1, FrameTick = 2, LateTick = 4 };
-
     SceneObject* _object = nullptr;
     std::uint64_t _serial = 0;
     std::uint8_t _ignoredTicks = 0;
+    std::uint8_t _pausedTicks = 0;
+    /// The lists that hold it, or that it waits to join.
+    std::uint8_t _listedTicks = 0;
     bool _isEnabled = true;
     bool _isAwake = false;
     bool _isRunning = false;

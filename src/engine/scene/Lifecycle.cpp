@@ -24,7 +24,16 @@ class Lifecycle::TickList {
 public:
     TickList(Component::Tick tick, void (Component::*callback)()) : _tick(tick), _callback(callback) {}
 
-    void Add(Component& component) { _joining.push_back({PlaceOf(component), component}); }
+    void Add(Component& component) {
+        component._listedTicks |= _tick;
+        _joining.push_back({PlaceOf(component), component});
+    }
+
+    /// Unless it left for good or has not yet been let go.
+    void Relist(Component& component) {
+        if (!((component._ignoredTicks | component._pausedTicks | component._listedTicks) & _tick))
+            Add(component);
+    }
 
     void Run() {
         MergeJoining();
@@ -32,13 +41,13 @@ public:
         for (std::size_t i = 0; i < _members.size(); ++i) {
             PrefetchAhead(_members, i, [](const Member& ahead) { return ahead.Item.Get(); });
             const Member& member = _members[i];
-            if (Component* component = member.Item.Get(); component && component->_isRunning)
+            if (Component* component = member.Item.Get(); component && component->_isRunning && !IsPaused(*component))
                 Guarded([&] { (component->*_callback)(); });
             isAnyLeaving = isAnyLeaving || IsLeaving(member);
         }
         // One that leaves later in the walk is let go at the next, which calls it again only if it is still running.
         if (isAnyLeaving)
-            std::erase_if(_members, [this](const Member& member) { return IsLeaving(member); });
+            std::erase_if(_members, [this](const Member& member) { return Leave(member); });
     }
 
 private:
@@ -53,19 +62,27 @@ private:
     static Place PlaceOf(const Component& component) { return {component.ExecutionOrder(), component._serial}; }
     static bool IsGone(const Member& member) { return !member.Item; }
     static bool ComesFirst(const Member& left, const Member& right) { return left.Rank < right.Rank; }
+    bool IsPaused(const Component& component) const { return component._pausedTicks & _tick; }
     bool IsLeaving(const Member& member) const {
         const Component* component = member.Item.Get();
-        return !component || (component->_ignoredTicks & _tick);
+        return !component || ((component->_ignoredTicks | component->_pausedTicks) & _tick);
+    }
+    bool Leave(const Member& member) const {
+        if (!IsLeaving(member))
+            return false;
+        if (Component* component = member.Item.Get())
+            component->_listedTicks &= std::uint8_t(~_tick);
+        return true;
     }
 
     /// Newcomers mostly go at the end, so each finds its place by a binary search and the members in between are
-    /// copied in runs.
+    /// copied in runs. Members that have gone keep their places until the walk lets them go, since looking at each
+    /// would wait on the memory of the whole list.
     void MergeJoining() {
         if (_joining.empty())
             return;
         std::erase_if(_joining, IsGone);
         std::ranges::sort(_joining, ComesFirst);
-        std::erase_if(_members, IsGone);
         _merged.clear();
         auto from = _members.cbegin();
         for (const Member& joiner : _joining) {
@@ -178,6 +195,11 @@ void Lifecycle::RunFrame() {
 }
 void Lifecycle::RunLateFrame() {
     _lateTicks.Run();
+}
+
+void Lifecycle::Relist(Component& component) {
+    for (TickList* list : {&_physicsTicks, &_frameTicks, &_lateTicks})
+        list->Relist(component);
 }
 
 void Lifecycle::NotifyAwake(const std::function<void(Component&)>& notify) {

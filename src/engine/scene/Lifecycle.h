@@ -16,6 +16,8 @@ public:
     static void RunPhysicsStep();
     static void RunFrame();
     static void RunLateFrame();
+    /// Puts a started component back on the lists that it has resumed and no longer holds.
+    static void Relist(Component& component);
 
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);

@@ -42,7 +42,9 @@ void TweenNode::MeasureBySpeed() {
 
 void TweenNode::AddStep(float time, TweenNode& step) {
     step._isStep = true;
-    _steps.insert(std::ranges::upper_bound(_steps, time, {}, &Step::Time), {time, Tween(step)});
+    const auto place =
+        _steps.insert(std::ranges::upper_bound(_steps, time, {}, &Step::Time), {time, false, Tween(step)});
+    _settledSteps = std::min(_settledSteps, std::uint32_t(place - _steps.begin()));
     Duration = std::max(Duration, float(time + step.Length()));
 }
 
@@ -162,16 +164,33 @@ void TweenNode::Show(float progress) {
 
 void TweenNode::PlayStepsTo(double time) {
     _playhead = time;
-    for (std::size_t i = 0; i < _steps.size() && Reaches(time, _steps[i].Time) && IsAlive(); ++i)
-        if (TweenNode* step = _steps[i].Child.Node(); step && !step->_isFinished)
+    for (std::size_t i = _settledSteps; i < _steps.size() && Reaches(time, _steps[i].Time) && IsAlive(); ++i) {
+        TweenNode* step = _steps[i].IsFinished ? nullptr : _steps[i].Child.Node();
+        if (!step)
+            continue;
+        // A step finishes before its callback, which may play this sequence on.
+        if (!step->_isFinished)
             step->PlayTo(std::max(time - _steps[i].Time, time >= Duration ? step->Length() : 0.0));
+        NoteFinished(i, *step);
+    }
+    while (_settledSteps < _steps.size() && _steps[_settledSteps].IsFinished)
+        ++_settledSteps;
 }
 
 void TweenNode::RewindStepsTo(double time) {
     _playhead = time;
+    _settledSteps = 0;
     for (std::size_t i = _steps.size(); i-- > 0;)
-        if (TweenNode* step = _steps[i].Child.Node())
+        if (TweenNode* step = _steps[i].Child.Node()) {
             step->RewindTo(time - _steps[i].Time);
+            NoteFinished(i, *step);
+        }
+}
+
+/// A callback may have added steps, and moved this one on: then it is looked at again next time.
+void TweenNode::NoteFinished(std::size_t index, const TweenNode& step) {
+    if (index < _steps.size() && _steps[index].Child._node == &step)
+        _steps[index].IsFinished = step._isFinished;
 }
 
 } // namespace Engine

@@ -42,7 +42,17 @@ public:
     /// Makes the node as new, so that its old handles no longer match.
     void Recycle();
 
+    /// The steps that are still this one's, not yet recycled.
+    template <class Visit>
+    void ForEachStep(Visit visit) const {
+        for (const Step& step : _steps)
+            if (step.Child._node->Generation == step.Child._generation)
+                visit(*step.Child._node);
+    }
+
     std::uint32_t Generation = 0;
+    /// Whether the runner's list holds it. A step leaves the list once it is in its sequence, and goes with it.
+    bool IsListed = false;
     Life Owner;
     Life Target;
     /// The scene object that the target is or belongs to.
@@ -60,6 +70,9 @@ public:
 private:
     struct Step {
         float Time;
+        /// As the step last told: a finished step is not looked at again until a rewind, since a crowd's sequences
+        /// would otherwise wait on the memory of each of their steps in every frame.
+        bool IsFinished = false;
         Tween Child;
     };
 
@@ -76,6 +89,7 @@ private:
     void Show(float progress);
     void PlayStepsTo(double time);
     void RewindStepsTo(double time);
+    void NoteFinished(std::size_t index, const TweenNode& step);
 
     bool _isKilled = false;
     bool _isStep = false;
@@ -83,6 +97,8 @@ private:
     bool _hasFrom = false;
     bool _isFinished = false;
     int _loop = 0;
+    /// How many of the first steps have finished, which a frame then need not look at, nor at the list.
+    std::uint32_t _settledSteps = 0;
     float _speed = 0.f;
     /// Since creation or, for a step, since its time in the sequence came.
     double _elapsed = 0.0;

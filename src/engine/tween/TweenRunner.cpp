@@ -14,10 +14,17 @@ namespace {
 /// Nodes never move and are never freed, so a handle can always look at its node's generation.
 std::deque<TweenNode> storage;
 std::vector<TweenNode*> spare;
-/// In creation order. A dead node stays until the next update, since one of its callbacks may be running.
+/// In creation order, but for the steps that have been seen in their sequences: those are played by their sequences
+/// alone, and a frame need not look at them. A dead node stays until the next update, since one of its callbacks
+/// may be running.
 std::vector<TweenNode*> inUse;
 
+/// With the steps that have left the list. Those still on it are dead now, and the list lets them go.
 void Release(TweenNode& node) {
+    node.ForEachStep([](TweenNode& step) {
+        if (!step.IsListed)
+            Release(step);
+    });
     node.Recycle();
     spare.push_back(&node);
 }
@@ -31,10 +38,13 @@ void Advance(TweenNode& node) {
 } // namespace
 
 TweenNode& NewNode() {
-    if (spare.empty())
-        return *inUse.emplace_back(&storage.emplace_back());
-    inUse.push_back(spare.back());
-    spare.pop_back();
+    if (spare.empty()) {
+        inUse.push_back(&storage.emplace_back());
+    } else {
+        inUse.push_back(spare.back());
+        spare.pop_back();
+    }
+    inUse.back()->IsListed = true;
     return *inUse.back();
 }
 
@@ -50,10 +60,13 @@ void Update() {
     // Tweens that the callbacks start wait for the next frame.
     for (std::size_t i = 0, count = inUse.size(); i < count; ++i) {
         PrefetchAhead(inUse, i, std::identity());
-        if (inUse[i]->IsAlive())
-            Advance(*inUse[i]);
-        else
+        TweenNode& node = *inUse[i];
+        if (!node.IsAlive())
             Release(*std::exchange(inUse[i], nullptr));
+        else if (node.IsStep())
+            std::exchange(inUse[i], nullptr)->IsListed = false;
+        else
+            Advance(node);
     }
     std::erase(inUse, nullptr);
 }

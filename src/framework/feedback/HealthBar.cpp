@@ -19,10 +19,14 @@ void HealthBar::SetHealthBarPercentage(float percentage) {
     _foregroundImage->SetFillAmount(percentage);
     _isBufferingCompleted = false;
     _bufferTimer = _bufferWaitTime;
+    ResumeTicks(LateTick);
 }
 
+/// A bar that has caught up waits for the next change.
 void HealthBar::OnLateFrame() {
-    if (_bufferTimer < 0.f && !_isBufferingCompleted)
+    if (_isBufferingCompleted)
+        PauseTicks(LateTick);
+    else if (_bufferTimer < 0.f)
         CatchUp();
     else
         _bufferTimer -= Time::Delta();

@@ -246,5 +246,22 @@ TEST_F(DrawingTest, ParticlesStandStillWithTheGameAndAOneShotRemovesItself) {
     EXPECT_FALSE(burst);
 }
 
+TEST_F(DrawingTest, AnIdleSystemPlaysAgainAndMovesWhatItIsToldToEmit) {
+    ParticleSystem& sparks = NewObject().Add<ParticleSystem>(
+        ParticleSettings{.burst = 3, .duration = 0.1f, .lifetime = 0.2f, .playOnWake = false});
+    for (int round = 0; round < 2; ++round) {
+        RunSeconds(1.f);
+        EXPECT_EQ(Quads().size(), 0u);
+        sparks.Play();
+        RunFrames(2);
+        EXPECT_EQ(Quads().size(), 3u) << round;
+    }
+    RunSeconds(1.f);
+    sparks.Emit(2);
+    EXPECT_EQ(Quads().size(), 2u);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Quads().size(), 0u);
+}
+
 } // namespace
 } // namespace Engine

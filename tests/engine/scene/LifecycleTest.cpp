@@ -43,6 +43,21 @@ private:
     int _order;
 };
 
+/// Notes its late frames, which it pauses and resumes when told.
+class Napper : public Component {
+public:
+    explicit Napper(std::string name) : Name(std::move(name)) {}
+
+    void Pause() { PauseTicks(LateTick); }
+    void Resume() { ResumeTicks(LateTick); }
+
+    std::string Name;
+    Action EachLateFrame = [] {};
+
+private:
+    void OnLateFrame() override { trace += Name + " ", EachLateFrame(); }
+};
+
 Probe& BuildPair(SceneObject& parent) {
     Probe& first = parent.AddChild("A").Add<Probe>("a");
     first.Friend = first.Object().AddChild("B").Add<Probe>("b");
@@ -143,6 +158,35 @@ TEST_F(LifecycleTest, WhatATickDestroysStaysReadableUntilTheFramesEndEvenTheRunn
     RunFrames(4);
     EXPECT_EQ(seen, "1 into Chest, 2 into Chest, ");
     EXPECT_FALSE(chest);
+}
+
+TEST_F(LifecycleTest, APausedTickWaitsForItsResumeAndComesBackOnceInItsPlace) {
+    Napper& first = NewObject().Add<Napper>("a");
+    Napper& second = NewObject().Add<Napper>("b");
+    RunFrames();
+    first.Pause();
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "a b b b ");
+    // Resumed before its list let it go, and resumed again after a second pause.
+    first.Resume();
+    RunFrames();
+    first.Pause();
+    first.Resume();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a b a b ");
+    // Resumed by a later member of its own list: from the next walk on.
+    first.Pause();
+    RunFrames();
+    second.EachLateFrame = [&] { first.Resume(); };
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "b b a b ");
+    // One that has never started starts on every list it has not paused.
+    Napper& late = NewObject().Add<Napper>("c");
+    late.Pause();
+    late.Resume();
+    second.EachLateFrame = [] {};
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a b c ");
 }
 
 TEST_F(LifecycleTest, AHeldSceneReplacesTheOldOneOnlyWhenActivated) {

@@ -71,6 +71,37 @@ TEST_F(TweenTest, LoopsRestartOrTurnBackAndMissNoCallbackInALongFrame) {
     EXPECT_EQ(_notes, "aaaa");
 }
 
+TEST_F(TweenTest, ASequenceThatTurnsBackPlaysItsFinishedStepsBackwardsAndForwardsAgain) {
+    Sequence(_object).Append(Slide(2.f, 1.f)).Wait(0.5f).Loops(3, Loop::BackAndForth);
+    for (const auto& [seconds, x] : {std::pair(1.25f, 2.f), {1.f, 1.5f}, {0.75f, 0.f}, {0.5f, 1.f}, {1.f, 2.f}}) {
+        RunSeconds(seconds);
+        EXPECT_NEAR(X(), x, 1e-3f) << seconds;
+    }
+}
+
+TEST_F(TweenTest, ASequenceGivesBackEachOfItsStepsOnceHoweverItEnds) {
+    std::vector<SceneObject*> objects;
+    std::vector<Tween> sequences;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& object = *objects.emplace_back(&NewObject());
+        const Sequence nested = Sequence(object).Append(LocalMoveZTo(object, 1.f, 0.1f)).Wait(0.05f);
+        sequences.push_back(Sequence(object).Append(LocalMoveXTo(object, 1.f, 0.1f)).Join(nested).Call(Note('a')));
+    }
+    RunFrames(2);
+    sequences[0].Kill();
+    sequences[1].Complete();
+    Destroy(*objects[2]);
+    RunSeconds(0.5f);
+    EXPECT_EQ(_notes, "aaaa");
+    // As many new tweens as there were nodes: each moves its own object, so that no node went back twice.
+    for (int i = 3; i < 6; ++i)
+        for (int axis = 0; axis < 3; ++axis)
+            LocalMoveTo(*objects[std::size_t(i)], Vec3(float(i + axis)), 0.1f);
+    RunSeconds(0.5f);
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ(objects[std::size_t(i)]->LocalPosition(), Vec3(float(i + 2))) << i;
+}
+
 TEST_F(TweenTest, TheNewestWriterWinsAlsoOnHiddenObjectsAndInReusedSlots) {
     for (int i = 0; i < 4; ++i)
         Slide(1.f, 0.f);

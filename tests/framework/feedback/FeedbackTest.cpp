@@ -66,6 +66,13 @@ TEST_F(FeedbackTest, TheTrailWaitsUntilTheHitsPause) {
     EXPECT_EQ(bar._bufferImage->FillAmount(), 1.f);
     RunSeconds(0.16f);
     EXPECT_EQ(bar._bufferImage->FillAmount(), 0.5f);
+    // Long after, the next hit leaves a trail of its own.
+    RunSeconds(2.f);
+    bar.SetHealthBarPercentage(0.2f);
+    RunSeconds(0.24f);
+    EXPECT_EQ(bar._bufferImage->FillAmount(), 0.5f);
+    RunSeconds(0.16f);
+    EXPECT_EQ(bar._bufferImage->FillAmount(), 0.2f);
 }
 
 TEST_F(FeedbackTest, AHitRestartsTheFlashOfTheMarkedSpritesOnly) {
