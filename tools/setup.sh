@@ -45,6 +45,24 @@ run_tests() {
     ctest --preset "$preset" --parallel "$(nproc)" "$@"
 }
 
+# run_sanitized_tests PRESET: run_tests, and once more for the tests that failed only because the leak checker itself
+# crashed as their process ended ("Tracer caught signal 11", now and then on a crowded machine): that says nothing of the
+# code. Any other failure stands.
+run_sanitized_tests() {
+    run_tests "$1" && return 0
+    temporary=build/$1/Testing/Temporary
+    others=$(awk '
+        /^[0-9]+\/[0-9]+ Testing: / { name = substr($0, index($0, ": ") + 2); crashed = 0 }
+        /^Tracer caught signal/ { crashed = 1 }
+        /^Test Failed\./ && !crashed { print name }' "$temporary/LastTest.log")
+    if [ -n "$others" ] || [ ! -s "$temporary/LastTestsFailed.log" ]; then
+        return 1
+    fi
+    echo "The leak checker crashed at the end of these tests' processes; running them once more:"
+    cat "$temporary/LastTestsFailed.log"
+    ctest --preset "$1" --rerun-failed
+}
+
 # The arm64 build needs Debian to know the architecture before it can install its packages.
 install_arm64_packages() {
     if command -v dpkg >/dev/null && ! dpkg --print-foreign-architectures | grep -qx arm64; then

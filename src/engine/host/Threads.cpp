@@ -1,5 +1,7 @@
 #include "engine/host/Threads.h"
 
+#include "engine/host/Sanitizers.h"
+
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -15,22 +17,6 @@ int ThreadCount() {
     return error ? 1 : count;
 }
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
-
-} // namespace
-
 bool AwaitThreadCount(int count, std::chrono::milliseconds limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (ThreadCount() > count) {
@@ -42,7 +28,7 @@ bool AwaitThreadCount(int count, std::chrono::milliseconds limit) {
 }
 
 void ExitingAlone() {
-    if constexpr (Sanitized)
+    if constexpr (UnderSanitizers)
         AwaitThreadCount(1, std::chrono::seconds(3));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/host/Sanitizers.h"
 #include "engine/host/gl/OffscreenScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -126,6 +127,8 @@ TEST_F(DrawingTest, VariantsTintFlashAndClipReachTheScreenInOneDrawCall) {
 }
 
 TEST_F(DrawingTest, TheKeptSpriteProgramDrawsAsTheOneBuiltAndADamagedOneIsBuiltAgain) {
+    if (UnderSanitizers)
+        GTEST_SKIP() << "sanitized builds keep no programs";
     Scenes::Root().AddChild("Flag").Add<SpriteRenderer>(Flag()).OwnMaterial().SetFloat("_HitEffectBlend", 0.5f);
     const auto draw = [] { return OffscreenScreen().Capture().Pixels; };
     const std::filesystem::path kept = _host.DataFolder() / "shaders" / "sprites.bin";

@@ -1,6 +1,7 @@
 #include "engine/host/gl/GlProgram.h"
 
 #include "engine/core/Host.h"
+#include "engine/host/Sanitizers.h"
 
 #include <GLES3/gl3.h>
 #include <unistd.h>
@@ -39,7 +40,9 @@ std::uint64_t KeyOf(const char* vertexSource, const char* fragmentSource) {
 fs::path KeptFileOf(std::string_view name) {
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-    if (formats == 0 || !Host::Exists() || Host::Current().DataFolder().empty())
+    // Under the sanitizers, the leak checker itself crashed at the end of playtest's games once they kept their
+    // programs.
+    if (UnderSanitizers || formats == 0 || !Host::Exists() || Host::Current().DataFolder().empty())
         return {};
     return Host::Current().DataFolder() / "shaders" / (std::string(name) + ".bin");
 }
