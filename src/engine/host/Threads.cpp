@@ -1,6 +1,6 @@
 #include "engine/host/Threads.h"
 
-#include "engine/host/Sanitizers.h"
+#include "engine/core/Sanitizers.h"
 
 #include <filesystem>
 #include <system_error>

@@ -24,12 +24,20 @@ void Transform::LeaveTree() {
     Detach();
 }
 
-Quat Transform::Rotation() const {
-    return _holder ? _holder->Rotation() * Mirrored(_localRotation, _holder->WorldScale()) : _localRotation;
+void Transform::UpdateRotation() const {
+    _rotation = _holder ? _holder->Rotation() * Mirrored(_localRotation, _holder->WorldScale()) : _localRotation;
+    MarkClean(StaleRotation);
 }
 
-Vec3 Transform::WorldScale() const {
-    return _holder ? _holder->WorldScale() * _localScale : _localScale;
+void Transform::UpdateWorldScale() const {
+    _worldScale = _holder ? _holder->WorldScale() * _localScale : _localScale;
+    MarkClean(StaleScale);
+}
+
+void Transform::MarkClean(Stale part) const {
+    _stale &= std::uint8_t(~part);
+    if (_holder)
+        _holder->_mayHaveCleanChild = true;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -51,13 +59,11 @@ void Transform::UpdateWorldMatrix() const {
     const Mat4 local(glm::vec4(axes[0] * _localScale.x, 0.f), glm::vec4(axes[1] * _localScale.y, 0.f),
                      glm::vec4(axes[2] * _localScale.z, 0.f), glm::vec4(_localPosition, 1.f));
     _worldMatrix = Parent() ? _holder->WorldMatrix() * local : local;
-    _hasMoved = false;
-    if (_holder)
-        _holder->_mayHaveCleanChild = true;
+    MarkClean(StaleMatrix);
 }
 
 void Transform::MarkSubtreeMoved() {
-    _hasMoved = true;
+    _stale = StaleAll;
     if (!std::exchange(_mayHaveCleanChild, false))
         return;
     for (Transform* child : _children)

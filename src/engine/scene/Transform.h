@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -28,9 +29,17 @@ public:
 
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
     /// Under a mirrored parent this is the turn that is seen.
-    Quat Rotation() const;
+    Quat Rotation() const {
+        if (_stale & StaleRotation)
+            UpdateRotation();
+        return _rotation;
+    }
     /// The product of the scales down to here; exact unless a stretched parent has a turned child.
-    Vec3 WorldScale() const;
+    Vec3 WorldScale() const {
+        if (_stale & StaleScale)
+            UpdateWorldScale();
+        return _worldScale;
+    }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
@@ -39,7 +48,7 @@ public:
     void LookAt(Vec3 point, Vec3 up = Up) { SetRotation(LookRotation(point - Position(), up)); }
 
     const Mat4& WorldMatrix() const {
-        if (_hasMoved)
+        if (_stale & StaleMatrix)
             UpdateWorldMatrix();
         return _worldMatrix;
     }
@@ -74,21 +83,30 @@ protected:
 
 private:
     void Detach();
+    /// What must be worked out again from the local placement and the parent's, since a move here or above.
+    enum Stale : std::uint8_t { StaleMatrix = 1, StaleRotation = 2, StaleScale = 4, StaleAll = 7 };
+
     void MarkMoved() {
-        if (!_hasMoved)
+        if (_stale != StaleAll)
             MarkSubtreeMoved();
     }
     void MarkSubtreeMoved();
     void UpdateWorldMatrix() const;
+    void UpdateRotation() const;
+    void UpdateWorldScale() const;
+    /// The parent learns that a move must clear what this worked out.
+    void MarkClean(Stale part) const;
 
     Vec3 _localPosition{0.f};
     Quat _localRotation = NoRotation;
     Vec3 _localScale{1.f};
-    /// When set here it is set on every descendant too.
-    mutable bool _hasMoved = true;
-    /// Whether a child may hold a matrix that a move must clear. Without one, a move of a crowd's units marks only
+    /// When all is stale here it is on every descendant too, since a descendant works its parts out from this one's.
+    mutable std::uint8_t _stale = StaleAll;
+    /// Whether a child may hold a placement that a move must clear. Without one, a move of a crowd's units marks only
     /// the units, not each of their parts again and again.
     mutable bool _mayHaveCleanChild = false;
+    mutable Vec3 _worldScale{1.f};
+    mutable Quat _rotation = NoRotation;
     mutable Mat4 _worldMatrix{1.f};
     SceneObject* _holder = nullptr;
     /// Owned.

@@ -35,8 +35,9 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementAndRefusesCycles) {
     EXPECT_EQ(child.LocalPosition(), Vec3(0.f));
 }
 
-/// Matrices are kept between reads: whatever was read or moved before, a read sees the placement of now.
-TEST_F(TransformTest, APositionReadAfterAnyMixOfMovesAndReadsIsCurrent) {
+/// Matrices, turns and scales are kept between reads, each on its own: whatever was read or moved before, a read
+/// sees the placement of now.
+TEST_F(TransformTest, APlacementReadAfterAnyMixOfMovesAndReadsIsCurrent) {
     SceneObject& unit = NewObject();
     SceneObject& visual = unit.AddChild("Visual");
     SceneObject& figure = visual.AddChild("Figure");
@@ -50,8 +51,20 @@ TEST_F(TransformTest, APositionReadAfterAnyMixOfMovesAndReadsIsCurrent) {
             point = at->LocalPosition() + at->LocalRotation() * (at->LocalScale() * point);
         return point;
     };
+    const auto turnByWalk = [](const SceneObject& object) {
+        Quat turn = NoRotation;
+        for (const SceneObject* at = &object; at; at = at->Parent())
+            turn = at->LocalRotation() * turn;
+        return turn;
+    };
+    const auto scaleByWalk = [](const SceneObject& object) {
+        Vec3 scale(1.f);
+        for (const SceneObject* at = &object; at; at = at->Parent())
+            scale *= at->LocalScale();
+        return scale;
+    };
     RandomGenerator random(3);
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 600; ++i) {
         SceneObject& part = *parts[std::size_t(random.Range(0, int(parts.size())))];
         switch (random.Range(0, 5)) {
         case 0: part.SetLocalPosition({random.Range(-3.f, 3.f), random.Range(-3.f, 3.f), 0.f}); break;
@@ -61,8 +74,14 @@ TEST_F(TransformTest, APositionReadAfterAnyMixOfMovesAndReadsIsCurrent) {
         default: break;
         }
         for (SceneObject* read : parts) {
-            if (random.Value() < 0.3f) {
+            const float pick = random.Value();
+            if (pick < 0.2f) {
                 ASSERT_TRUE(IsNear(read->Position(), positionByWalk(*read))) << read->Name() << " at step " << i;
+            } else if (pick < 0.4f) {
+                ASSERT_GT(std::abs(glm::dot(read->Rotation(), turnByWalk(*read))), 0.9999f)
+                    << read->Name() << " at step " << i;
+            } else if (pick < 0.6f) {
+                ASSERT_TRUE(IsNear(read->WorldScale(), scaleByWalk(*read))) << read->Name() << " at step " << i;
             }
         }
     }

@@ -1,7 +1,7 @@
 #include "engine/host/gl/GlProgram.h"
 
 #include "engine/core/Host.h"
-#include "engine/host/Sanitizers.h"
+#include "engine/core/Sanitizers.h"
 
 #include <GLES3/gl3.h>
 #include <unistd.h>
