@@ -1,5 +1,5 @@
-#include "engine/core/Time.h"
 #include "engine/core/Sanitizers.h"
+#include "engine/core/Time.h"
 #include "engine/host/gl/OffscreenScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
