@@ -64,6 +64,10 @@ struct Path {
 
 std::uint64_t nextSerial = 1;
 std::vector<Entry> entries;
+/// False only while none of `entries` is a trigger.
+bool mayHaveTrigger = false;
+/// Whether every entry has been marked as not measured since the last step that measured them.
+bool areAllUnmeasured = false;
 /// Those that touched at the end of the last step, in order.
 std::vector<Pair> pairs;
 // Kept from step to step, so that a steady scene allocates nothing.
@@ -198,6 +202,12 @@ void Compare() {
     std::merge(stays.begin(), stays.end(), enters.begin(), enters.end(), std::back_inserter(touching));
 }
 
+bool HasTrigger() {
+    mayHaveTrigger = mayHaveTrigger &&
+                     std::ranges::any_of(entries, [](const Entry& entry) { return bool(entry.Collider->IsTrigger); });
+    return mayHaveTrigger;
+}
+
 void RefreshHandlers(Entry& entry) {
     if (entry.HandlersRevision == SceneObject::ComponentRevision())
         return;
@@ -221,6 +231,12 @@ void Call(Report::Kind kind, TriggerHandler& handler, ColliderBase& other) {
 
 } // namespace
 
+TriggerFlag& TriggerFlag::operator=(bool isTrigger) {
+    _isTrigger = isTrigger;
+    mayHaveTrigger = mayHaveTrigger || isTrigger;
+    return *this;
+}
+
 void ColliderBase::OnEnable() {
     Contacts::Add(*this);
 }
@@ -233,6 +249,7 @@ void Contacts::Add(ColliderBase& collider) {
     collider._contactSerial = nextSerial++;
     collider._contactIndex = entries.size();
     entries.push_back({.Collider = &collider, .Serial = collider._contactSerial});
+    mayHaveTrigger = mayHaveTrigger || collider.IsTrigger;
     sweepOrder.push_back(std::uint32_t(collider._contactIndex));
 }
 
@@ -255,11 +272,13 @@ std::size_t Contacts::PairCount() {
 
 void Contacts::Step() {
     // Without triggers there is nothing to find, and positions go stale.
-    if (pairs.empty() && std::ranges::none_of(entries, [](const Entry& entry) { return entry.Collider->IsTrigger; })) {
-        for (Entry& entry : entries)
-            entry.IsMeasured = false;
+    if (pairs.empty() && !HasTrigger()) {
+        if (!std::exchange(areAllUnmeasured, true))
+            for (Entry& entry : entries)
+                entry.IsMeasured = false;
         return;
     }
+    areAllUnmeasured = false;
     for (Entry& entry : entries)
         Measure(entry);
     IndexPairs();

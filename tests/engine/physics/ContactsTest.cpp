@@ -187,6 +187,49 @@ TEST_F(ContactsTest, AFastMoverDoesNotPassThroughASmallColliderWithinAStep) {
     EXPECT_EQ(Steps(), Log{"exit Fast"});
 }
 
+TEST_F(ContactsTest, ATriggerThatAppearsInASceneThatHadNoneIsHeard) {
+    struct Case {
+        const char* Name;
+        std::function<void(Collider2D& box, Collider2D& trigger)> Change;
+        Log Reports;
+    };
+    const Case cases[] = {
+        {"made a trigger", [](Collider2D& box, auto&) { box.IsTrigger = true; }, {"enter Inside"}},
+        {"given a trigger's flag",
+         [](Collider2D& box, Collider2D& trigger) { box.IsTrigger = trigger.IsTrigger; },
+         {"enter Inside"}},
+        {"switched on",
+         [](auto&, Collider2D& trigger) { trigger.SetEnabled(true); },
+         {"enter Trigger", "enter Box", "enter Inside"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Collider2D& trigger = AddTrigger<CircleCollider2D>("Trigger", Vec3(0.f), 1.f);
+        trigger.SetEnabled(false);
+        Collider2D& box = Add<BoxCollider2D>("Box", Vec3(0.f), Vec2(2.f));
+        box.Object().Add<Recorder>(_log);
+        Collider2D& inside = Add<CircleCollider2D>("Inside", Vec3(0.f), 0.2f);
+        EXPECT_EQ(Steps(2), Log{});
+        test.Change(box, trigger);
+        EXPECT_EQ(Steps(), test.Reports);
+        for (Collider2D* collider : {&trigger, &box, &inside})
+            collider->Object().SetActive(false);
+    }
+}
+
+TEST_F(ContactsTest, AColliderSweepsNothingFromWhereItStoodBeforeAStepWithoutTriggers) {
+    Collider2D& thin = AddTrigger<BoxCollider2D>("Thin", Vec3(0.f), Vec2(0.1f, 1.f));
+    Collider2D& mover = Add<CircleCollider2D>("Mover", {-0.9f, 0.f, 0.f}, 0.05f);
+    for (const float x : {0.9f, -0.9f}) {
+        EXPECT_EQ(Steps(), Log{});
+        thin.SetEnabled(false);
+        EXPECT_EQ(Steps(2), Log{});
+        mover.Object().SetPosition({x, 0.f, 0.f});
+        thin.SetEnabled(true);
+        EXPECT_EQ(Steps(), Log{}) << x;
+    }
+}
+
 TEST_F(ContactsTest, ThreeDTriggersMeetWhereTheirShapesDoNotWhereTheirBoundsDo) {
     struct Case {
         const char* Name;
