@@ -69,37 +69,38 @@ void Body2D::AddForce(Vec2 force) {
 }
 
 void Body2D::OnEnable() {
-    Teleport(Object().Position());
+    BodyState state{_body, &Object()};
+    state.Teleport(Object().Position());
     _body->SetEnabled(true);
-    World2D::Get().Bodies.push_back(this);
+    World2D::Get().Bodies.push_back(state);
 }
 
 void Body2D::OnDisable() {
     _body->SetEnabled(false);
-    std::erase(World2D::Get().Bodies, this);
+    std::erase_if(World2D::Get().Bodies, [this](const BodyState& state) { return state.Simulated == _body; });
 }
 
-void Body2D::FollowTeleport() {
-    const Vec2 position = Object().Position();
-    if (SqrLength(position - _shown) > RoundingSlack * RoundingSlack)
+void BodyState::FollowTeleport() {
+    const Vec2 position = Object->Position();
+    if (SqrLength(position - Shown) > RoundingSlack * RoundingSlack)
         Teleport(position);
 }
 
-void Body2D::Teleport(Vec2 position) {
-    _previous = _current = _shown = position;
-    _body->SetTransform(ToBox2D(position), 0.f);
-    _body->SetAwake(true);
+void BodyState::Teleport(Vec2 position) {
+    Previous = Current = Shown = position;
+    Simulated->SetTransform(ToBox2D(position), 0.f);
+    Simulated->SetAwake(true);
 }
 
-void Body2D::FinishStep() {
-    _previous = std::exchange(_current, FromBox2D(_body->GetPosition()));
+void BodyState::FinishStep() {
+    Previous = std::exchange(Current, FromBox2D(Simulated->GetPosition()));
     ShowAt(1.f);
 }
 
-void Body2D::ShowAt(float shareOfStep) {
-    const Vec2 position = Lerp(_previous, _current, shareOfStep);
-    if (position != _shown)
-        Object().SetPosition(Vec3(_shown = position, Object().Position().z));
+void BodyState::ShowAt(float shareOfStep) {
+    const Vec2 position = Lerp(Previous, Current, shareOfStep);
+    if (position != Shown)
+        Object->SetPosition(Vec3(Shown = position, Object->Position().z));
 }
 
 } // namespace Engine

@@ -32,20 +32,11 @@ protected:
 
 private:
     friend class Collider2D;
-    friend class Physics2D;
 
     void ApplyMass();
-    void FollowTeleport();
-    void Teleport(Vec2 position);
-    void FinishStep();
-    void ShowAt(float shareOfStep);
 
     b2Body* _body;
     float _mass;
-    Vec2 _previous{0.f};
-    Vec2 _current{0.f};
-    /// Where the object was last put; anywhere else means that the game has moved it.
-    Vec2 _shown{0.f};
 };
 
 } // namespace Engine

@@ -57,25 +57,25 @@ void Physics2D::Step(float seconds) {
     FollowScene();
     world.Simulation.Step(seconds, VelocityIterations, PositionIterations);
     for (std::size_t i = 0; i < world.Bodies.size(); ++i) {
-        PrefetchAhead(world.Bodies, i, std::identity());
-        world.Bodies[i]->FinishStep();
+        PrefetchAhead(world.Bodies, i, std::mem_fn(&BodyState::Simulated));
+        world.Bodies[i].FinishStep();
     }
 }
 
 void Physics2D::Interpolate(float shareOfStep) {
-    const std::vector<Body2D*>& bodies = World2D::Get().Bodies;
+    std::vector<BodyState>& bodies = World2D::Get().Bodies;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        PrefetchAhead(bodies, i, std::identity());
-        bodies[i]->FollowTeleport();
-        bodies[i]->ShowAt(shareOfStep);
+        PrefetchAhead(bodies, i, std::mem_fn(&BodyState::Object));
+        bodies[i].FollowTeleport();
+        bodies[i].ShowAt(shareOfStep);
     }
 }
 
 void Physics2D::FollowScene() {
     World2D& world = World2D::Get();
     for (std::size_t i = 0; i < world.Bodies.size(); ++i) {
-        PrefetchAhead(world.Bodies, i, std::identity());
-        world.Bodies[i]->FollowTeleport();
+        PrefetchAhead(world.Bodies, i, std::mem_fn(&BodyState::Object));
+        world.Bodies[i].FollowTeleport();
     }
     for (std::size_t i = 0; i < world.Colliders.size(); ++i) {
         PrefetchAhead(world.Colliders, i, std::identity());

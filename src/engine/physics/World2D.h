@@ -12,6 +12,23 @@ namespace Engine {
 
 class Body2D;
 class Collider2D;
+class SceneObject;
+
+/// A running `Body2D` as the walks over all bodies see it, kept apart from the component so that a walk reads one
+/// small entry a body, in order, besides the object that it moves.
+struct BodyState {
+    b2Body* Simulated;
+    SceneObject* Object;
+    Vec2 Previous{0.f};
+    Vec2 Current{0.f};
+    /// Where the object was last put; anywhere else means that the game has moved it.
+    Vec2 Shown{0.f};
+
+    void FollowTeleport();
+    void Teleport(Vec2 position);
+    void FinishStep();
+    void ShowAt(float shareOfStep);
+};
 
 /// The Box2D world behind the 2D components. Private to this folder.
 class World2D : private b2ContactFilter {
@@ -22,7 +39,7 @@ public:
     b2World Simulation{b2Vec2(0.f, 0.f)};
     /// Carries the colliders that have no body of their own.
     b2Body* Ground;
-    std::vector<Body2D*> Bodies;
+    std::vector<BodyState> Bodies;
     std::vector<Collider2D*> Colliders;
     /// For each layer, the layers that it passes through.
     std::array<LayerSet, LayerSet::LayerCount> Ignored;

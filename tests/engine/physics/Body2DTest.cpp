@@ -66,6 +66,44 @@ TEST_F(Body2DTest, SettingThePositionTeleports) {
     EXPECT_NEAR(X(ball), 30.f, 0.05f);
 }
 
+TEST_F(Body2DTest, AQueryFollowsATeleportEarlierInTheSameStep) {
+    struct Teleporter : Component {
+        void OnPhysicsStep() override {
+            Found.push_back(Physics2D::OverlapCircle({30.f, 0.f}, 0.1f).size());
+            Ball->Object().SetPosition(Right * 30.f);
+            Found.push_back(Physics2D::OverlapCircle({30.f, 0.f}, 0.1f).size());
+            SetEnabled(false);
+        }
+
+        Ref<Body2D> Ball;
+        std::vector<std::size_t> Found;
+    };
+    Body2D& ball = AddBall(0.f);
+    Teleporter& teleporter = NewObject().Add<Teleporter>();
+    teleporter.Ball = ball;
+    RunFrames(3);
+    EXPECT_EQ(teleporter.Found, (std::vector<std::size_t>{0u, 1u}));
+}
+
+TEST_F(Body2DTest, ABodySwitchedOffLeavesItsObjectAloneAndStartsAgainWhereItIs) {
+    Body2D* const balls[] = {&AddBall(-5.f), &AddBall(0.f), &AddBall(5.f)};
+    Body2D& off = *balls[1];
+    for (Body2D* ball : balls)
+        ball->SetVelocity({1.f, 0.f});
+    RunFrames(5);
+    off.SetEnabled(false);
+    off.Object().SetPosition(Right * 20.f);
+    const float firstX = X(*balls[0]), lastX = X(*balls[2]);
+    RunFrames(5);
+    EXPECT_EQ(X(off), 20.f);
+    EXPECT_GT(X(*balls[0]), firstX + 0.05f);
+    EXPECT_GT(X(*balls[2]), lastX + 0.05f);
+    off.SetEnabled(true);
+    RunFrames(5);
+    EXPECT_GT(X(off), 20.f);
+    EXPECT_LT(X(off), 20.2f);
+}
+
 TEST_F(Body2DTest, WallsAndKinematicBodiesStopABallUnlessTheirLayersPass) {
     Body2D& blocker = AddBall(3.f);
     blocker.SetKinematic(true);
