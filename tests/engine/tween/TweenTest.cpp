@@ -236,6 +236,10 @@ TEST_F(TweenTest, ASequenceBetweenItsStepsKeepsTheTimingOfOneThatIsUpdatedEveryF
          [](SceneObject& o, Action a, Action b) {
              return Sequence(o).Wait(0.05f).Call(a).Wait(0.5f).Call(b).Wait(0.05f).With(Ease::InOutBack).Forever();
          }},
+        {"elastic",
+         [](SceneObject& o, Action a, Action b) {
+             return Sequence(o).Wait(0.05f).Call(a).Wait(0.5f).Call(b).Wait(0.05f).With(Ease::OutElastic).Forever();
+         }},
         {"back and forth",
          [](SceneObject& o, Action a, Action b) {
              return Sequence(o).Call(a).Wait(0.3f).Call(b).Wait(0.2f).Loops(5, Loop::BackAndForth);
