@@ -13,8 +13,10 @@ TweenNode* Tween::Node() const {
 
 template <class Change>
 Tween Tween::Configure(Change change) const {
-    if (TweenNode* node = Node())
+    if (TweenNode* node = Node()) {
+        node->Disturb();
         change(*node);
+    }
     return *this;
 }
 

@@ -11,7 +11,7 @@ namespace Engine {
 class Curve;
 class TweenNode;
 
-enum class Loop { Restart, BackAndForth };
+enum class Loop : std::uint8_t { Restart, BackAndForth };
 
 /// Whatever a tween changes, as four numbers.
 struct TweenValue : glm::vec4 {

@@ -42,14 +42,34 @@ void TweenNode::MeasureBySpeed() {
 
 void TweenNode::AddStep(float time, TweenNode& step) {
     step._isStep = true;
+    _isIdle = false;
     const auto place =
         _steps.insert(std::ranges::upper_bound(_steps, time, {}, &Step::Time), {time, false, Tween(step)});
     _settledSteps = std::min(_settledSteps, std::uint32_t(place - _steps.begin()));
     Duration = std::max(Duration, float(time + step.Length()));
 }
 
+// Most frames of a timer or a sequence between its steps do nothing but move its time on. Such a frame reads no more
+// than the first cache line, and it makes the same checks as the whole way and sets the same values.
 void TweenNode::Advance(float seconds) {
-    PlayTo(_elapsed + seconds);
+    const double time = _elapsed + seconds;
+    if (double playhead; _isIdle && IsIdleTo(time, playhead)) {
+        _elapsed = time;
+        _playhead = playhead;
+        return;
+    }
+    // Not idle after all should a step's start fail.
+    _isIdle = false;
+    PlayTo(time);
+    _isIdle = _hasBegun && !Write && !OnUpdate && EasingCurve.IsEmpty();
+    _nextStepTime = _settledSteps < _steps.size() ? _steps[_settledSteps].Time : std::numeric_limits<float>::infinity();
+}
+
+bool TweenNode::IsIdleTo(double time, double& playhead) const {
+    if (!Reaches(time, Delay) || (LoopCount != Endless && Reaches(time, Length())) || LoopAt(time) != _loop)
+        return false;
+    playhead = double(Eased(Easing, ProgressAt(time, _loop))) * Duration;
+    return playhead >= _playhead && !Reaches(playhead, _nextStepTime);
 }
 
 void TweenNode::Complete() {

@@ -24,7 +24,7 @@ struct TweenPath {
 };
 
 /// The state behind a `Tween`: a change of one value, a timeline of steps, or a bare stretch of time.
-class TweenNode {
+class alignas(64) TweenNode {
 public:
     static constexpr int Endless = std::numeric_limits<int>::max();
 
@@ -50,22 +50,50 @@ public:
                 visit(*step.Child._node);
     }
 
+    /// Settings have changed: the next frame goes the whole way.
+    void Disturb() { _isIdle = false; }
+
+    // The state that every frame reads, which then needs one cache line a tween.
+    Life Owner;
+    Life Target;
+
+private:
+    /// Since creation or, for a step, since its time in the sequence came.
+    double _elapsed = 0.0;
+    /// Where the steps stand within the present loop.
+    double _playhead = 0.0;
+
+public:
+    float Duration = 0.f;
+    float Delay = 0.f;
+    int LoopCount = 1;
+
+private:
+    int _loop = 0;
+    /// The time of the first step that has not settled, as of the last frame that went the whole way.
+    float _nextStepTime = 0.f;
+
+public:
+    Ease Easing = Ease::OutQuad;
+    Loop LoopKind = Loop::Restart;
+    bool IsPaused = false;
+    bool IsRealTime = false;
+
+private:
+    bool _isKilled = false;
+    bool _isStep = false;
+    /// Begun, with nothing to write, no curve and no update callback: a frame that turns no loop and reaches no step
+    /// then only moves the time on.
+    bool _isIdle = false;
+
+public:
     std::uint32_t Generation = 0;
     /// Whether the runner's list holds it. A step leaves the list once it is in its sequence, and goes with it.
     bool IsListed = false;
-    Life Owner;
-    Life Target;
+    bool IsRelative = false;
+    float JoinTime = 0.f;
     /// The scene object that the target is or belongs to.
     Life Subject;
-    bool IsPaused = false;
-    bool IsRealTime = false;
-    bool IsRelative = false;
-    Ease Easing = Ease::OutQuad;
-    Loop LoopKind = Loop::Restart;
-    int LoopCount = 1;
-    float Duration = 0.f;
-    float Delay = 0.f;
-    float JoinTime = 0.f;
 
 private:
     struct Step {
@@ -80,6 +108,8 @@ private:
 
     void Begin();
     void MeasureBySpeed();
+    /// Whether a frame that ends at that time would only move the time on to it, and the playhead to this.
+    bool IsIdleTo(double time, double& playhead) const;
     void PlayTo(double time);
     void RewindTo(double time);
     void Finish();
@@ -91,24 +121,16 @@ private:
     void RewindStepsTo(double time);
     void NoteFinished(std::size_t index, const TweenNode& step);
 
-    bool _isKilled = false;
-    bool _isStep = false;
     bool _hasBegun = false;
     bool _hasFrom = false;
     bool _isFinished = false;
-    int _loop = 0;
     /// How many of the first steps have finished, which a frame then need not look at, nor at the list.
     std::uint32_t _settledSteps = 0;
     float _speed = 0.f;
-    /// Since creation or, for a step, since its time in the sequence came.
-    double _elapsed = 0.0;
-    /// Where the steps stand within the present loop.
-    double _playhead = 0.0;
     /// In order of time.
     std::vector<Step> _steps;
 
 public:
-    // After the state that every frame reads, which then shares its first cache lines with the flags above.
     Curve EasingCurve;
     std::function<void(const TweenValue&)> Write;
     Action OnUpdate;

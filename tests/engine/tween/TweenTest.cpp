@@ -221,6 +221,95 @@ TEST_F(TweenTest, PunchesAndShakesEndWhereTheyBegan) {
     EXPECT_EQ(_object.LocalPosition(), Vec3(1.f, 2.f, 3.f));
 }
 
+/// Each case is played twice, once with an update callback, which makes every frame go the whole way; the frames on
+/// which the callbacks run, and the values written, must not tell the two apart.
+TEST_F(TweenTest, ASequenceBetweenItsStepsKeepsTheTimingOfOneThatIsUpdatedEveryFrame) {
+    using Build = std::function<Tween(SceneObject&, Action, Action)>;
+    const std::vector<std::pair<const char*, Build>> cases = {
+        {"timer", [](SceneObject& o, Action a, Action) { return Sequence(o).Wait(0.25f).Call(a).Forever(); }},
+        {"timer first", [](SceneObject& o, Action a, Action) { return Sequence(o).Call(a).Wait(0.3f).Forever(); }},
+        {"two steps",
+         [](SceneObject& o, Action a, Action b) { return Sequence(o).Wait(0.4f).Call(a).Wait(0.1f).Call(b).Loops(3); }},
+        {"delayed",
+         [](SceneObject& o, Action a, Action) { return Sequence(o).Wait(0.1f).Call(a).Delay(0.35f).Forever(); }},
+        {"eased back",
+         [](SceneObject& o, Action a, Action b) {
+             return Sequence(o).Wait(0.05f).Call(a).Wait(0.5f).Call(b).Wait(0.05f).With(Ease::InOutBack).Forever();
+         }},
+        {"elastic",
+         [](SceneObject& o, Action a, Action b) {
+             return Sequence(o).Wait(0.05f).Call(a).Wait(0.5f).Call(b).Wait(0.05f).With(Ease::OutElastic).Forever();
+         }},
+        {"back and forth",
+         [](SceneObject& o, Action a, Action b) {
+             return Sequence(o).Call(a).Wait(0.3f).Call(b).Wait(0.2f).Loops(5, Loop::BackAndForth);
+         }},
+        {"nested and moving",
+         [](SceneObject& o, Action a, Action b) {
+             return Sequence(o)
+                 .Wait(0.2f)
+                 .Append(Sequence(o).Wait(0.15f).Call(b))
+                 .Append(LocalMoveXTo(o, 3.f, 0.25f))
+                 .Call(a)
+                 .Forever();
+         }},
+    };
+    for (const auto& [name, build] : cases) {
+        SceneObject &idle = NewObject(), &busy = NewObject();
+        std::string idleNotes, busyNotes;
+        const auto note = [](std::string& notes, char letter) { return [&notes, letter] { notes += letter; }; };
+        build(idle, note(idleNotes, 'a'), note(idleNotes, 'b'));
+        build(busy, note(busyNotes, 'a'), note(busyNotes, 'b')).OnUpdate([] {});
+        for (const float seconds : {1.f / 60.f, 1.f / 60.f, 0.9f, 0.001f, 1.f / 90.f, 2.3f, 1.f / 60.f, 0.35f}) {
+            for (int frame = 0; frame < 40; ++frame) {
+                _application->Step(seconds);
+                ASSERT_EQ(idleNotes, busyNotes) << name << " after frames of " << seconds;
+                ASSERT_EQ(idle.LocalPosition(), busy.LocalPosition()) << name;
+            }
+        }
+        EXPECT_FALSE(idleNotes.empty()) << name;
+        Destroy(idle);
+        Destroy(busy);
+    }
+}
+
+TEST_F(TweenTest, AWaitingSequenceHearsOfWhatChangedMeanwhile) {
+    const Sequence added = Sequence(_object).Wait(1.f).Call(Note('c'));
+    const Sequence updated = Sequence(_object).Wait(9.f);
+    const Tween paused = After(_object, 0.5f, Note('p'));
+    const Tween killed = After(_object, 0.6f, Note('x'));
+    After(_object, 0.3f, [&] {
+        killed.Kill();
+        paused.Pause();
+    });
+    RunSeconds(0.4f);
+    added.Insert(0.5f, Sequence(nullptr).OnComplete(Note('i')));
+    updated.OnUpdate(Note('u'));
+    RunFrames();
+    EXPECT_EQ(_notes, "u");
+    RunSeconds(0.15f);
+    EXPECT_EQ(std::ranges::count(_notes, 'u'), 10);
+    std::erase(_notes, 'u');
+    EXPECT_EQ(_notes, "i");
+    RunSeconds(0.45f);
+    std::erase(_notes, 'u');
+    EXPECT_EQ(_notes, "ic");
+    paused.Resume();
+    RunSeconds(0.15f);
+    EXPECT_EQ(std::ranges::count(_notes, 'p'), 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(std::ranges::count(_notes, 'p'), 1);
+}
+
+TEST_F(TweenTest, AWaitingRealTimeSequenceGoesOnWhileTimeStandsStill) {
+    Sequence(_object).Wait(0.25f).Call(Note('r')).Forever().RealTime();
+    Sequence(_object).Wait(0.25f).Call(Note('g')).Forever();
+    RunSeconds(0.5f);
+    Time::SetScale(0.f);
+    RunSeconds(1.f);
+    EXPECT_EQ(_notes, "rgrgrrrr");
+}
+
 struct Watcher : Component {
     Routine Watch(Tween tween) {
         co_await NextFrame();
