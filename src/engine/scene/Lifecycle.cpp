@@ -37,17 +37,15 @@ public:
 
     void Run() {
         MergeJoining();
-        bool isAnyLeaving = false;
         for (std::size_t i = 0; i < _members.size(); ++i) {
             PrefetchAhead(_members, i, [](const Member& ahead) { return ahead.Item.Get(); });
             const Member& member = _members[i];
             if (Component* component = member.Item.Get(); component && component->_isRunning && !IsPaused(*component))
                 Guarded([&] { (component->*_callback)(); });
-            isAnyLeaving = isAnyLeaving || IsLeaving(member);
+            if (IsLeaving(member))
+                _leavers.push_back(i);
         }
-        // One that leaves later in the walk is let go at the next, which calls it again only if it is still running.
-        if (isAnyLeaving)
-            std::erase_if(_members, [this](const Member& member) { return Leave(member); });
+        LetGoOfLeavers();
     }
 
 private:
@@ -75,33 +73,52 @@ private:
         return true;
     }
 
-    /// Newcomers mostly go at the end, so each finds its place by a binary search and the members in between are
-    /// copied in runs. Members that have gone keep their places until the walk lets them go, since looking at each
-    /// would wait on the memory of the whole list.
+    /// Newcomers mostly go at the end, so each finds its place by a binary search and the members after it move up
+    /// from the back, without a copy of the rest. Members that have gone keep their places until the walk lets them
+    /// go, since looking at each would wait on the memory of the whole list.
     void MergeJoining() {
         if (_joining.empty())
             return;
         std::erase_if(_joining, IsGone);
         std::ranges::sort(_joining, ComesFirst);
-        _merged.clear();
-        auto from = _members.cbegin();
-        for (const Member& joiner : _joining) {
-            const auto to = std::upper_bound(from, _members.cend(), joiner, ComesFirst);
-            _merged.insert(_merged.end(), from, to);
-            _merged.push_back(joiner);
-            from = to;
+        auto kept = _members.size();
+        _members.resize(kept + _joining.size());
+        auto to = _members.end();
+        for (auto joiner = _joining.crbegin(); joiner != _joining.crend(); ++joiner) {
+            const auto end = _members.begin() + std::ptrdiff_t(kept);
+            const auto from = std::upper_bound(_members.begin(), end, *joiner, ComesFirst);
+            to = std::move_backward(from, end, to);
+            *--to = *joiner;
+            kept = std::size_t(from - _members.begin());
         }
-        _merged.insert(_merged.end(), from, _members.cend());
-        _members.swap(_merged);
         _joining.clear();
+    }
+
+    /// Those that were leaving when the walk passed them, unless they have come back since. One that leaves later in
+    /// the walk is let go at the next, which calls it again only if it is still running; so only the leavers, and not
+    /// every member, are looked at again.
+    void LetGoOfLeavers() {
+        if (_leavers.empty())
+            return;
+        auto kept = _members.begin() + std::ptrdiff_t(_leavers.front());
+        for (std::size_t k = 0; k < _leavers.size(); ++k) {
+            const auto leaver = _members.begin() + std::ptrdiff_t(_leavers[k]);
+            const auto next =
+                k + 1 < _leavers.size() ? _members.begin() + std::ptrdiff_t(_leavers[k + 1]) : _members.end();
+            if (!Leave(*leaver))
+                *kept++ = *leaver;
+            kept = std::move(leaver + 1, next, kept);
+        }
+        _members.erase(kept, _members.end());
+        _leavers.clear();
     }
 
     Component::Tick _tick;
     void (Component::*_callback)();
     std::vector<Member> _members;
     std::vector<Member> _joining;
-    /// Kept, since a frame must not allocate.
-    std::vector<Member> _merged;
+    /// The places of the members that were leaving when the walk passed them; kept, since a frame must not allocate.
+    std::vector<std::size_t> _leavers;
 };
 
 Lifecycle::TickList Lifecycle::_physicsTicks(Component::PhysicsTick, &Component::OnPhysicsStep);

@@ -180,6 +180,11 @@ TEST_F(LifecycleTest, APausedTickWaitsForItsResumeAndComesBackOnceInItsPlace) {
     second.EachLateFrame = [&] { first.Resume(); };
     RunFrames(2);
     EXPECT_EQ(TakeTrace(), "b b a b ");
+    // Paused in its own tick and resumed later in the same walk: it keeps its place.
+    first.EachLateFrame = [&] { first.Pause(); };
+    second.EachLateFrame = [&] { first.EachLateFrame = [] {}, first.Resume(); };
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "a b a b ");
     // One that has never started starts on every list it has not paused.
     Napper& late = NewObject().Add<Napper>("c");
     late.Pause();
@@ -187,6 +192,23 @@ TEST_F(LifecycleTest, APausedTickWaitsForItsResumeAndComesBackOnceInItsPlace) {
     second.EachLateFrame = [] {};
     RunFrames();
     EXPECT_EQ(TakeTrace(), "a b c ");
+}
+
+TEST_F(LifecycleTest, NewcomersTickInExecutionOrderAmongTheMembersWhereverTheyGo) {
+    const auto add = [](std::string name, int order) {
+        NewObject().Add<Probe>(std::move(name), order).TracesFrames = true;
+    };
+    add("a", 0);
+    add("b", 5);
+    RunFrames();
+    TakeTrace();
+    // Before, between, beside an equal order and after the members, in one frame.
+    for (const auto& [name, order] : {std::pair("c", 9), std::pair("d", -1), std::pair("e", 5), std::pair("f", 3)})
+        add(name, order);
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "d.start f.start e.start c.start d.step a.step f.step b.step e.step c.step d.frame a.frame "
+                           "f.frame b.frame e.frame c.frame d.late a.late f.late b.late e.late c.late ");
 }
 
 TEST_F(LifecycleTest, AHeldSceneReplacesTheOldOneOnlyWhenActivated) {
