@@ -194,6 +194,41 @@ TEST_F(LifecycleTest, APausedTickWaitsForItsResumeAndComesBackOnceInItsPlace) {
     EXPECT_EQ(TakeTrace(), "a b c ");
 }
 
+TEST_F(LifecycleTest, AListThatManyLeaveAndRejoinKeepsItsOrder) {
+    std::vector<Napper*> nappers;
+    for (int i = 0; i < 20; ++i)
+        nappers.push_back(&NewObject().Add<Napper>(std::to_string(i)));
+    const auto allBut = [](std::initializer_list<int> missing) {
+        std::string names;
+        for (int i = 0; i < 20; ++i)
+            if (std::ranges::find(missing, i) == missing.end())
+                names += std::to_string(i) + " ";
+        return names;
+    };
+    RunFrames();
+    TakeTrace();
+    nappers[3]->Pause();
+    nappers[17]->Pause();
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), allBut({3, 17}) + allBut({3, 17}));
+    // Back into a place that another left, beside others leaving and one that is destroyed in the frame.
+    nappers[3]->Resume();
+    nappers[0]->Pause();
+    nappers[12]->Pause();
+    Destroy(nappers[9]->Object());
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), allBut({0, 12, 17}));
+    nappers[17]->Resume();
+    nappers[12]->Resume();
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), allBut({0, 9}) + allBut({0, 9}));
+    for (Napper* napper : {nappers[0], nappers[5], nappers[19]})
+        napper->Pause(), napper->Resume();
+    nappers[0]->Resume();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), allBut({9}));
+}
+
 TEST_F(LifecycleTest, NewcomersTickInExecutionOrderAmongTheMembersWhereverTheyGo) {
     const auto add = [](std::string name, int order) {
         NewObject().Add<Probe>(std::move(name), order).TracesFrames = true;
