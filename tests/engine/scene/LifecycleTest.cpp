@@ -1,3 +1,4 @@
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -158,6 +159,26 @@ TEST_F(LifecycleTest, WhatATickDestroysStaysReadableUntilTheFramesEndEvenTheRunn
     RunFrames(4);
     EXPECT_EQ(seen, "1 into Chest, 2 into Chest, ");
     EXPECT_FALSE(chest);
+}
+
+TEST_F(LifecycleTest, WhatATickDeletesAtOnceIsNeverCalledAgain) {
+    Probe& deleter = NewObject().Add<Probe>("a");
+    SceneObject& retired = NewObject("Retired");
+    SceneObject& dropped = NewObject("Dropped");
+    for (Probe* probe :
+         {&deleter, &retired.AddChild("B").Add<Probe>("b"), &dropped.Add<Probe>("c"), &NewObject().Add<Probe>("d")})
+        probe->TracesFrames = true;
+    RunFrames();
+    TakeTrace();
+    // Through the lifecycle, and by a plain delete that skips it.
+    deleter.EachFrame = [&] {
+        Lifecycle::DestroyChildrenNow(retired);
+        delete &dropped;
+        deleter.EachFrame = [] {};
+    };
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "a.step b.step c.step d.step a.frame b.off b.end d.frame a.late d.late "
+                           "a.step d.step a.frame d.frame a.late d.late ");
 }
 
 TEST_F(LifecycleTest, APausedTickWaitsForItsResumeAndComesBackOnceInItsPlace) {
