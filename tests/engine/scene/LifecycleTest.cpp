@@ -169,6 +169,8 @@ TEST_F(LifecycleTest, WhatATickDeletesAtOnceIsNeverCalledAgain) {
          {&deleter, &retired.AddChild("B").Add<Probe>("b"), &dropped.Add<Probe>("c"), &NewObject().Add<Probe>("d")})
         probe->TracesFrames = true;
     RunFrames();
+    // One that has yet to join the lists goes as well.
+    dropped.AddChild("Fresh").Add<Probe>("e").TracesFrames = true;
     TakeTrace();
     // Through the lifecycle, and by a plain delete that skips it.
     deleter.EachFrame = [&] {
@@ -177,7 +179,7 @@ TEST_F(LifecycleTest, WhatATickDeletesAtOnceIsNeverCalledAgain) {
         deleter.EachFrame = [] {};
     };
     RunFrames(2);
-    EXPECT_EQ(TakeTrace(), "a.step b.step c.step d.step a.frame b.off b.end d.frame a.late d.late "
+    EXPECT_EQ(TakeTrace(), "e.start a.step b.step c.step d.step e.step a.frame b.off b.end d.frame a.late d.late "
                            "a.step d.step a.frame d.frame a.late d.late ");
 }
 
