@@ -4,6 +4,11 @@
 
 namespace Engine {
 
+Component::~Component() {
+    if (_listedTicks)
+        Lifecycle::OnDeleted(*this);
+}
+
 RectTransform& Component::GetRect() const {
     if (RectTransform* rect = _object->AsRect())
         return *rect;

@@ -15,6 +15,7 @@ class CloneMap;
 class Component : public Tracked {
 public:
     Component() = default;
+    ~Component() override;
 
     SceneObject& Object() const { return *_object; }
     /// The object as a UI element; throws when it is none.

@@ -19,14 +19,16 @@ std::vector<Sentence> sentences;
 
 } // namespace
 
-/// The started components that override one of the repeating callbacks, in execution order.
+/// The started components that override one of the repeating callbacks, in execution order. It holds them by plain
+/// pointers, so that a walk need not look up whether each still lives: a component takes itself off as it is
+/// destroyed, leaving a gap that the walk lets go of.
 class Lifecycle::TickList {
 public:
     TickList(Component::Tick tick, void (Component::*callback)()) : _tick(tick), _callback(callback) {}
 
     void Add(Component& component) {
         component._listedTicks |= _tick;
-        _joining.push_back({PlaceOf(component), component});
+        _joining.push_back({PlaceOf(component), &component});
     }
 
     /// Unless it left for good or has not yet been let go.
@@ -35,73 +37,118 @@ public:
             Add(component);
     }
 
+    /// Its place is found by a binary search while `ExecutionOrder` still answers for the whole component, and by a
+    /// look at every member once only the base is left.
+    void Forget(Component& component, bool canTellPlace) {
+        if (!(component._listedTicks & _tick))
+            return;
+        component._listedTicks &= std::uint8_t(~_tick);
+        if (const auto joiner = std::ranges::find(_joining, &component, &Member::Item); joiner != _joining.end())
+            _joining.erase(joiner);
+        else if (const std::size_t place = PlaceIn(component, canTellPlace); place < _items.size())
+            _items[place] = nullptr;
+    }
+
     void Run() {
         MergeJoining();
-        bool isAnyLeaving = false;
-        for (std::size_t i = 0; i < _members.size(); ++i) {
-            PrefetchAhead(_members, i, [](const Member& ahead) { return ahead.Item.Get(); });
-            const Member& member = _members[i];
-            if (Component* component = member.Item.Get(); component && component->_isRunning && !IsPaused(*component))
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            PrefetchAhead(_items, i, std::identity());
+            if (Component* component = _items[i]; component && component->_isRunning && !IsPaused(*component))
                 Guarded([&] { (component->*_callback)(); });
-            isAnyLeaving = isAnyLeaving || IsLeaving(member);
+            if (IsLeaving(_items[i]))
+                _leavers.push_back(i);
         }
-        // One that leaves later in the walk is let go at the next, which calls it again only if it is still running.
-        if (isAnyLeaving)
-            std::erase_if(_members, [this](const Member& member) { return Leave(member); });
+        LetGoOfLeavers();
     }
 
 private:
-    /// Where a component goes in execution order, kept beside it so that a merge need not visit every component.
+    /// Where a component goes in execution order, kept apart from it so that a merge need not visit every component,
+    /// and apart from the walked pointers so that a walk reads less.
     using Place = std::pair<int, std::uint64_t>;
 
     struct Member {
         Place Rank;
-        Ref<Component> Item;
+        Component* Item;
     };
 
     static Place PlaceOf(const Component& component) { return {component.ExecutionOrder(), component._serial}; }
-    static bool IsGone(const Member& member) { return !member.Item; }
     static bool ComesFirst(const Member& left, const Member& right) { return left.Rank < right.Rank; }
     bool IsPaused(const Component& component) const { return component._pausedTicks & _tick; }
-    bool IsLeaving(const Member& member) const {
-        const Component* component = member.Item.Get();
+    bool IsLeaving(const Component* component) const {
         return !component || ((component->_ignoredTicks | component->_pausedTicks) & _tick);
     }
-    bool Leave(const Member& member) const {
-        if (!IsLeaving(member))
+    bool Leave(Component* component) const {
+        if (!IsLeaving(component))
             return false;
-        if (Component* component = member.Item.Get())
+        if (component)
             component->_listedTicks &= std::uint8_t(~_tick);
         return true;
     }
 
-    /// Newcomers mostly go at the end, so each finds its place by a binary search and the members in between are
-    /// copied in runs. Members that have gone keep their places until the walk lets them go, since looking at each
-    /// would wait on the memory of the whole list.
+    /// The size of the list when it does not hold the component.
+    std::size_t PlaceIn(const Component& component, bool canTellPlace) const {
+        if (canTellPlace) {
+            const auto rank = std::ranges::lower_bound(_ranks, PlaceOf(component));
+            if (const auto place = std::size_t(rank - _ranks.begin());
+                place < _items.size() && _items[place] == &component)
+                return place;
+        }
+        return std::size_t(std::ranges::find(_items, &component) - _items.begin());
+    }
+
+    /// Newcomers mostly go at the end, so each finds its place by a binary search and the members after it move up
+    /// from the back, without a copy of the rest.
     void MergeJoining() {
         if (_joining.empty())
             return;
-        std::erase_if(_joining, IsGone);
         std::ranges::sort(_joining, ComesFirst);
-        _merged.clear();
-        auto from = _members.cbegin();
-        for (const Member& joiner : _joining) {
-            const auto to = std::upper_bound(from, _members.cend(), joiner, ComesFirst);
-            _merged.insert(_merged.end(), from, to);
-            _merged.push_back(joiner);
-            from = to;
+        std::size_t kept = _items.size();
+        std::size_t to = kept + _joining.size();
+        _items.resize(to);
+        _ranks.resize(to);
+        for (auto joiner = _joining.crbegin(); joiner != _joining.crend(); ++joiner) {
+            const auto from = std::size_t(
+                std::upper_bound(_ranks.begin(), _ranks.begin() + std::ptrdiff_t(kept), joiner->Rank) - _ranks.begin());
+            while (kept > from)
+                Move(--kept, --to);
+            --to;
+            _items[to] = joiner->Item;
+            _ranks[to] = joiner->Rank;
         }
-        _merged.insert(_merged.end(), from, _members.cend());
-        _members.swap(_merged);
         _joining.clear();
+    }
+
+    /// Those that were leaving when the walk passed them, unless they have come back since. One that leaves later in
+    /// the walk is let go at the next, which calls it again only if it is still running; so only the leavers, and not
+    /// every member, are looked at again.
+    void LetGoOfLeavers() {
+        if (_leavers.empty())
+            return;
+        std::size_t kept = _leavers.front();
+        for (std::size_t k = 0; k < _leavers.size(); ++k) {
+            const std::size_t next = k + 1 < _leavers.size() ? _leavers[k + 1] : _items.size();
+            for (std::size_t i = _leavers[k]; i < next; ++i)
+                if (i > _leavers[k] || !Leave(_items[i]))
+                    Move(i, kept++);
+        }
+        _items.resize(kept);
+        _ranks.resize(kept);
+        _leavers.clear();
+    }
+
+    void Move(std::size_t from, std::size_t to) {
+        _items[to] = _items[from];
+        _ranks[to] = _ranks[from];
     }
 
     Component::Tick _tick;
     void (Component::*_callback)();
-    std::vector<Member> _members;
+    /// The members, with their places beside them.
+    std::vector<Component*> _items;
+    std::vector<Place> _ranks;
     std::vector<Member> _joining;
-    /// Kept, since a frame must not allocate.
-    std::vector<Member> _merged;
+    /// The places of the members that were leaving when the walk passed them; kept, since a frame must not allocate.
+    std::vector<std::size_t> _leavers;
 };
 
 Lifecycle::TickList Lifecycle::_physicsTicks(Component::PhysicsTick, &Component::OnPhysicsStep);
@@ -202,6 +249,15 @@ void Lifecycle::Relist(Component& component) {
         list->Relist(component);
 }
 
+void Lifecycle::OnDeleted(Component& component) {
+    Unlist(component, false);
+}
+
+void Lifecycle::Unlist(Component& component, bool canTellPlace) {
+    for (TickList* list : {&_physicsTicks, &_frameTicks, &_lateTicks})
+        list->Forget(component, canTellPlace);
+}
+
 void Lifecycle::NotifyAwake(const std::function<void(Component&)>& notify) {
     const std::vector<Component*> found = Scenes::FindAll<Component>();
     std::vector<Ref<Component>> components(found.begin(), found.end());
@@ -261,6 +317,8 @@ bool Lifecycle::Retire(std::vector<Component*> components) {
     for (Component* component : components)
         if (component->_isAwake)
             Guarded([&] { component->OnDestroy(); });
+    for (Component* component : components)
+        Unlist(*component, true);
     return !components.empty();
 }
 

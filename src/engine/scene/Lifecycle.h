@@ -18,6 +18,8 @@ public:
     static void RunLateFrame();
     /// Puts a started component back on the lists that it has resumed and no longer holds.
     static void Relist(Component& component);
+    /// Takes a component that is being deleted off the lists that still hold it.
+    static void OnDeleted(Component& component);
 
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);
@@ -36,6 +38,7 @@ private:
     static void Sort(std::vector<Ref<Component>>& components);
     static void Wake(Component& component);
     static void SyncRunning(Component& component);
+    static void Unlist(Component& component, bool canTellPlace);
     static void Start(Component& component);
     static void NotifyAwake(const std::function<void(Component&)>& notify);
     /// Whether any of them had not been retired before.

@@ -1,3 +1,4 @@
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -160,6 +161,28 @@ TEST_F(LifecycleTest, WhatATickDestroysStaysReadableUntilTheFramesEndEvenTheRunn
     EXPECT_FALSE(chest);
 }
 
+TEST_F(LifecycleTest, WhatATickDeletesAtOnceIsNeverCalledAgain) {
+    Probe& deleter = NewObject().Add<Probe>("a");
+    SceneObject& retired = NewObject("Retired");
+    SceneObject& dropped = NewObject("Dropped");
+    for (Probe* probe :
+         {&deleter, &retired.AddChild("B").Add<Probe>("b"), &dropped.Add<Probe>("c"), &NewObject().Add<Probe>("d")})
+        probe->TracesFrames = true;
+    RunFrames();
+    // One that has yet to join the lists goes as well.
+    dropped.AddChild("Fresh").Add<Probe>("e").TracesFrames = true;
+    TakeTrace();
+    // Through the lifecycle, and by a plain delete that skips it.
+    deleter.EachFrame = [&] {
+        Lifecycle::DestroyChildrenNow(retired);
+        delete &dropped;
+        deleter.EachFrame = [] {};
+    };
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "e.start a.step b.step c.step d.step e.step a.frame b.off b.end d.frame a.late d.late "
+                           "a.step d.step a.frame d.frame a.late d.late ");
+}
+
 TEST_F(LifecycleTest, APausedTickWaitsForItsResumeAndComesBackOnceInItsPlace) {
     Napper& first = NewObject().Add<Napper>("a");
     Napper& second = NewObject().Add<Napper>("b");
@@ -180,6 +203,11 @@ TEST_F(LifecycleTest, APausedTickWaitsForItsResumeAndComesBackOnceInItsPlace) {
     second.EachLateFrame = [&] { first.Resume(); };
     RunFrames(2);
     EXPECT_EQ(TakeTrace(), "b b a b ");
+    // Paused in its own tick and resumed later in the same walk: it keeps its place.
+    first.EachLateFrame = [&] { first.Pause(); };
+    second.EachLateFrame = [&] { first.EachLateFrame = [] {}, first.Resume(); };
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "a b a b ");
     // One that has never started starts on every list it has not paused.
     Napper& late = NewObject().Add<Napper>("c");
     late.Pause();
@@ -187,6 +215,58 @@ TEST_F(LifecycleTest, APausedTickWaitsForItsResumeAndComesBackOnceInItsPlace) {
     second.EachLateFrame = [] {};
     RunFrames();
     EXPECT_EQ(TakeTrace(), "a b c ");
+}
+
+TEST_F(LifecycleTest, AListThatManyLeaveAndRejoinKeepsItsOrder) {
+    std::vector<Napper*> nappers;
+    for (int i = 0; i < 20; ++i)
+        nappers.push_back(&NewObject().Add<Napper>(std::to_string(i)));
+    const auto allBut = [](std::initializer_list<int> missing) {
+        std::string names;
+        for (int i = 0; i < 20; ++i)
+            if (std::ranges::find(missing, i) == missing.end())
+                names += std::to_string(i) + " ";
+        return names;
+    };
+    RunFrames();
+    TakeTrace();
+    nappers[3]->Pause();
+    nappers[17]->Pause();
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), allBut({3, 17}) + allBut({3, 17}));
+    // Back into a place that another left, beside others leaving and one that is destroyed in the frame.
+    nappers[3]->Resume();
+    nappers[0]->Pause();
+    nappers[12]->Pause();
+    Destroy(nappers[9]->Object());
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), allBut({0, 12, 17}));
+    nappers[17]->Resume();
+    nappers[12]->Resume();
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), allBut({0, 9}) + allBut({0, 9}));
+    for (Napper* napper : {nappers[0], nappers[5], nappers[19]})
+        napper->Pause(), napper->Resume();
+    nappers[0]->Resume();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), allBut({9}));
+}
+
+TEST_F(LifecycleTest, NewcomersTickInExecutionOrderAmongTheMembersWhereverTheyGo) {
+    const auto add = [](std::string name, int order) {
+        NewObject().Add<Probe>(std::move(name), order).TracesFrames = true;
+    };
+    add("a", 0);
+    add("b", 5);
+    RunFrames();
+    TakeTrace();
+    // Before, between, beside an equal order and after the members, in one frame.
+    for (const auto& [name, order] : {std::pair("c", 9), std::pair("d", -1), std::pair("e", 5), std::pair("f", 3)})
+        add(name, order);
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "d.start f.start e.start c.start d.step a.step f.step b.step e.step c.step d.frame a.frame "
+                           "f.frame b.frame e.frame c.frame d.late a.late f.late b.late e.late c.late ");
 }
 
 TEST_F(LifecycleTest, AHeldSceneReplacesTheOldOneOnlyWhenActivated) {
