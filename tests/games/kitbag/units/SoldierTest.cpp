@@ -162,6 +162,28 @@ TEST_F(SoldierTest, TheNearestOpponentIsFoundAmongManyThatComeAndGo) {
     expectWalksChoice();
 }
 
+/// Whoever is not in the crowd, or holds a slot that is now another's, is looked at where it stands.
+TEST_F(SoldierTest, TheCrowdGivesTheAttackPointsOfThoseAddedAsTheyWereAdded) {
+    const auto first = Dummy(Player, {10, 40}), second = Dummy(Enemy, {20, 40}), absent = Dummy(Enemy, {30, 40});
+    Crowd crowd;
+    crowd.Add(*first);
+    crowd.Add(*second);
+    crowd.Bin();
+    const Vec3 added = second->AttackPoint();
+    second->Object().SetPosition({21, 41, 0});
+    EXPECT_EQ(crowd.AttackPointOf(*second), added);
+    EXPECT_EQ(crowd.AttackPointOf(static_cast<const IAttackable&>(*second)), added);
+    EXPECT_EQ(crowd.AttackPointOf(*absent), absent->AttackPoint());
+    EXPECT_EQ(crowd.AttackPointOf(PlayerCastle()), PlayerCastle().AttackPoint());
+
+    crowd.Clear();
+    crowd.Add(*second);
+    crowd.Bin();
+    first->Object().SetPosition({12, 42, 0});
+    EXPECT_EQ(crowd.AttackPointOf(*first), first->AttackPoint());
+    EXPECT_EQ(crowd.AttackPointOf(*second), second->AttackPoint());
+}
+
 TEST_F(SoldierTest, SteeringAddsSeekSeparationAndShove) {
     const auto shover = Place(Player, Knife, {10, 40});
     const auto ahead = Place(Player, M4, {11.5f, 41}), behind = Place(Player, M4, {9.5f, 40});
