@@ -160,6 +160,16 @@ TEST_F(SoldierTest, TheNearestOpponentIsFoundAmongManyThatComeAndGo) {
 
     RunSeconds(1.f);
     expectWalksChoice();
+
+    // Rings of opponents at equal distances, just arrived and then binned: the first of them in the list must win.
+    for (const Vec2 center : {Vec2(50, 38), Vec2(60, 44)}) {
+        Dummy(Player, center)->_attackPoint->SetLocalPosition({0, 1, 0});
+        for (const Vec2 offset : {Vec2(0, 3), Vec2(3, 0), Vec2(0, -3), Vec2(-3, 0)})
+            Dummy(Enemy, center + offset)->_attackPoint->SetLocalPosition({0, 1, 0});
+    }
+    expectWalksChoice();
+    RunSeconds(0.1f);
+    expectWalksChoice();
 }
 
 /// Whoever is not in the crowd, or holds a slot that is now another's, is looked at where it stands.
