@@ -25,6 +25,9 @@ public:
         return slot < _addresses.size() && _addresses[slot] == &soldier ? _attackPoints[slot] : soldier.AttackPoint();
     }
 
+    /// The points in the order of adding, starting with the one added as the `first`th.
+    const Vec2* PointsFrom(std::size_t first) const { return _points.data() + first; }
+
     /// Calls `visit(soldier, itsPoint)` for those within `radius` of `center`, in the order of adding.
     template <class Visit>
     void ForEachNear(Vec2 center, float radius, Visit visit) const {

@@ -160,6 +160,12 @@ TEST_F(SoldierTest, TheNearestOpponentIsFoundAmongManyThatComeAndGo) {
 
     RunSeconds(1.f);
     expectWalksChoice();
+    // Until the next step they are binned where they stood, and may stray from there by up to the drift.
+    for (const Ref<QXSoldier>& soldier : Combat::Spawner().AllSoldiers()) {
+        const float angle = random.Range(0.f, 2.f * Pi), length = random.Range(0.f, 0.75f * Lineup::Drift);
+        soldier->Object().Translate(length * Vec3(std::cos(angle), std::sin(angle), 0.f));
+    }
+    expectWalksChoice();
 
     // Rings of opponents at equal distances, just arrived and then binned: the first of them in the list must win.
     for (const Vec2 center : {Vec2(50, 38), Vec2(60, 44)}) {
