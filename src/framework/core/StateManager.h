@@ -22,6 +22,7 @@ public:
             _stateByID[state->GetStateID()] = state;
         }
         _currentState = _stateByID.At(_initialStateID);
+        _currentStateID = _initialStateID;
         _currentState->OnEnterActions();
     }
 
@@ -32,9 +33,11 @@ public:
         const Ref<BaseState<T>> target = _stateByID.At(toStateID);
         target->OnEnterActions();
         _currentState = target;
+        _currentStateID = toStateID;
     }
 
-    T CurrentStateID() const { return _currentState->GetStateID(); }
+    /// Kept beside the machine, since many ask for it every frame and the state's own object lies apart.
+    T CurrentStateID() const { return _currentState ? _currentStateID : _currentState->GetStateID(); }
 
     /// Null for an id without a state.
     BaseState<T>* GetState(T stateID) const {
@@ -46,6 +49,7 @@ protected:
     Ref<BaseState<T>> _currentState;
 
 private:
+    T _currentStateID{};
     OrderedMap<T, Ref<BaseState<T>>> _stateByID;
 };
 

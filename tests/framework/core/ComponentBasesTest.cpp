@@ -73,6 +73,7 @@ struct TracingState : BaseState<Id> {
     void OnExitCustomActions() override { Trace += {'-', char(Self)}; }
     void OnEnterCustomActions() override {
         Trace += {'+', char(Self)};
+        SeenOnEntry += char(StateManager().CurrentStateID());
         if (Next)
             StateManager().SetTransition(*std::exchange(Next, std::nullopt));
     }
@@ -80,6 +81,8 @@ struct TracingState : BaseState<Id> {
     Id Self;
     std::string& Trace;
     std::optional<Id> Next;
+    /// What the machine called current at each entry.
+    std::string SeenOnEntry;
 };
 
 TEST_F(EngineTest, ATransitionStartedWhileEnteringIsOverwritten) {
@@ -94,6 +97,8 @@ TEST_F(EngineTest, ATransitionStartedWhileEnteringIsOverwritten) {
     EXPECT_EQ(machine.CurrentStateID(), Id::B);
     machine.SetTransition(Id::B);
     EXPECT_EQ(trace, "+A-A+B-A+C-B+B");
+    EXPECT_EQ(machine._states[1].As<TracingState>()->SeenOnEntry, "AB") << "the old state is current while entering";
+    EXPECT_EQ(machine._states[2].As<TracingState>()->SeenOnEntry, "A");
 }
 
 } // namespace

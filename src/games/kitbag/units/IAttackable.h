@@ -5,6 +5,8 @@
 
 namespace Kitbag {
 
+class QXSoldier;
+
 /// Whatever can be attacked: soldiers, tanks and the castle.
 class IAttackable {
 public:
@@ -18,6 +20,8 @@ public:
     /// Where attackers aim, and what they measure their distance to.
     virtual Vec3 AttackPoint() const = 0;
     virtual Transform& GetTransform() const = 0;
+    /// Null for what is no soldier; far cheaper than a cast on the paths that run for every unit.
+    virtual const QXSoldier* AsSoldier() const { return nullptr; }
 };
 
 } // namespace Kitbag

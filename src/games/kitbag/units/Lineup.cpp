@@ -9,8 +9,10 @@ namespace Kitbag {
 /// soldiers stand now, exactly as a walk over the list measures them, and in the list's order: the binned ones, then
 /// those who joined later.
 Ref<QXSoldier> Lineup::Nearest(const std::vector<Ref<QXSoldier>>& soldiers, Vec2 origin, float& least) {
-    if (_isStale || soldiers.size() > _soldiers.size() + _joined.size())
+    if (soldiers.size() > _soldiers.size() + _joined.size())
         Rebuild(soldiers);
+    if (_isStale)
+        Bin();
     constexpr float Everywhere = std::numeric_limits<float>::infinity();
     // The nearest found by a narrower search, which a wider one can only match or better.
     float nearestSoFar = least;
@@ -44,12 +46,24 @@ bool Lineup::IsOutOfReach(Vec2 point, Vec2 origin, float sqrDistance) {
     return SqrLength(point - origin) > reach * reach;
 }
 
+void Lineup::Take(const std::vector<Ref<QXSoldier>>& soldiers, const Vec2* points) {
+    _soldiers = soldiers;
+    _joined.clear();
+    _points.assign(points, points + soldiers.size());
+    _isStale = true;
+}
+
+/// For a list that grew without `Join`.
 void Lineup::Rebuild(const std::vector<Ref<QXSoldier>>& soldiers) {
     _soldiers = soldiers;
     _joined.clear();
     _points.clear();
     for (const Ref<QXSoldier>& soldier : _soldiers)
         _points.emplace_back(soldier->AttackPoint());
+    _isStale = true;
+}
+
+void Lineup::Bin() {
     _grid.Build(_points);
     _isStale = false;
 }

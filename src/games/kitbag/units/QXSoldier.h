@@ -7,6 +7,9 @@
 #include "games/kitbag/units/IAttackable.h"
 #include "games/kitbag/units/QXSoldierState.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace Engine {
 class Animator;
 class Body2D;
@@ -71,6 +74,7 @@ public:
     void TakeDamage(float damage, QXPlaceableName damagingWeapon) override;
     Vec3 AttackPoint() const override { return _attackPoint->Position(); }
     Transform& GetTransform() const override { return Object(); }
+    const QXSoldier* AsSoldier() const override { return this; }
 
     virtual float Damage() const;
     virtual float AttackRange() const;
@@ -107,6 +111,8 @@ protected:
     float _damageIncreaseTalentBonus = 0.f;
 
 private:
+    friend class Crowd;
+
     bool IsSpared() const;
     Vec3 FindLandingPoint() const;
     void CheckBounds();
@@ -116,6 +122,8 @@ private:
     float _maxHealth = 0.f;
     bool _isMelee = false;
     bool _isDead = false;
+    /// Where the crowd of the step keeps this unit, if it does.
+    std::uint32_t _crowdSlot = std::numeric_limits<std::uint32_t>::max();
     Vec3 _parachuteLandingPoint{0.f};
     Ref<BaseState<QXSoldierState>> _attackState;
 };

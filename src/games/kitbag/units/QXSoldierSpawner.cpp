@@ -66,8 +66,12 @@ void QXSoldierSpawner::OnPhysicsStep() {
     for (const Ref<QXSoldier>& soldier : AllSoldiers())
         _crowd.Add(*soldier);
     _crowd.Bin();
-    _playerLineup.Invalidate();
-    _enemyLineup.Invalidate();
+    // The crowd holds the sides one after the other, as the lists run.
+    std::size_t first = 0;
+    for (const auto& [team, soldiers] : AliveSoldiers) {
+        LineupOf(team).Take(soldiers, _crowd.PointsFrom(first));
+        first += soldiers.size();
+    }
 }
 
 } // namespace Kitbag

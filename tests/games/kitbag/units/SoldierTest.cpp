@@ -160,6 +160,44 @@ TEST_F(SoldierTest, TheNearestOpponentIsFoundAmongManyThatComeAndGo) {
 
     RunSeconds(1.f);
     expectWalksChoice();
+    // Until the next step they are binned where they stood, and may stray from there by up to the drift.
+    for (const Ref<QXSoldier>& soldier : Combat::Spawner().AllSoldiers()) {
+        const float angle = random.Range(0.f, 2.f * Pi), length = random.Range(0.f, 0.75f * Lineup::Drift);
+        soldier->Object().Translate(length * Vec3(std::cos(angle), std::sin(angle), 0.f));
+    }
+    expectWalksChoice();
+
+    // Rings of opponents at equal distances, just arrived and then binned: the first of them in the list must win.
+    for (const Vec2 center : {Vec2(50, 38), Vec2(60, 44)}) {
+        Dummy(Player, center)->_attackPoint->SetLocalPosition({0, 1, 0});
+        for (const Vec2 offset : {Vec2(0, 3), Vec2(3, 0), Vec2(0, -3), Vec2(-3, 0)})
+            Dummy(Enemy, center + offset)->_attackPoint->SetLocalPosition({0, 1, 0});
+    }
+    expectWalksChoice();
+    RunSeconds(0.1f);
+    expectWalksChoice();
+}
+
+/// Whoever is not in the crowd, or holds a slot that is now another's, is looked at where it stands.
+TEST_F(SoldierTest, TheCrowdGivesTheAttackPointsOfThoseAddedAsTheyWereAdded) {
+    const auto first = Dummy(Player, {10, 40}), second = Dummy(Enemy, {20, 40}), absent = Dummy(Enemy, {30, 40});
+    Crowd crowd;
+    crowd.Add(*first);
+    crowd.Add(*second);
+    crowd.Bin();
+    const Vec3 added = second->AttackPoint();
+    second->Object().SetPosition({21, 41, 0});
+    EXPECT_EQ(crowd.AttackPointOf(*second), added);
+    EXPECT_EQ(crowd.AttackPointOf(static_cast<const IAttackable&>(*second)), added);
+    EXPECT_EQ(crowd.AttackPointOf(*absent), absent->AttackPoint());
+    EXPECT_EQ(crowd.AttackPointOf(PlayerCastle()), PlayerCastle().AttackPoint());
+
+    crowd.Clear();
+    crowd.Add(*second);
+    crowd.Bin();
+    first->Object().SetPosition({12, 42, 0});
+    EXPECT_EQ(crowd.AttackPointOf(*first), first->AttackPoint());
+    EXPECT_EQ(crowd.AttackPointOf(*second), second->AttackPoint());
 }
 
 TEST_F(SoldierTest, SteeringAddsSeekSeparationAndShove) {

@@ -14,23 +14,24 @@ void MarchState::OnExitCustomActions() {
 void MarchState::OnPhysicsStep() {
     if (!IsCurrent())
         return;
-    const Vec2 seek = SeekDirection() * std::abs(_baseVelocity) * _seekForceWeight;
-    _soldier->Rigidbody->AddForce(seek + Jostle() * _separationForceWeight);
+    const Crowd& crowd = Combat::Spawner().GetCrowd();
+    const Vec3 point = crowd.AttackPointOf(*_soldier);
+    const Vec2 seek = SeekDirection(crowd, point) * std::abs(_baseVelocity) * _seekForceWeight;
+    _soldier->Rigidbody->AddForce(seek + Jostle(crowd, point) * _separationForceWeight);
 }
 
-Vec2 MarchState::SeekDirection() const {
+Vec2 MarchState::SeekDirection(const Crowd& crowd, Vec3 point) const {
     if (!_soldier->HasLiveTarget())
         return {Direction(), 0.f};
-    return Normalized(_soldier->CurrentTarget->AttackPoint() - _soldier->AttackPoint());
+    return Normalized(crowd.AttackPointOf(*_soldier->CurrentTarget) - point);
 }
 
 /// Returns the push that the neighbours give, and lets a melee soldier shove them in turn.
-Vec2 MarchState::Jostle() const {
-    const Vec2 point = _soldier->AttackPoint();
+Vec2 MarchState::Jostle(const Crowd& crowd, Vec2 point) const {
     const float shoveReach = _soldier->IsMelee() ? 2.f * _separationRadius : 0.f;
     const float reach = std::max(_separationRadius, shoveReach);
     Vec2 separation(0.f);
-    Combat::Spawner().GetCrowd().ForEachNear(point, reach, [&](const QXSoldier& other, Vec2 otherPoint) {
+    crowd.ForEachNear(point, reach, [&](const QXSoldier& other, Vec2 otherPoint) {
         const float distance = glm::distance(point, otherPoint);
         if (distance > 0.f && distance < _separationRadius)
             separation += Normalized(point - otherPoint) / distance;

@@ -4,6 +4,8 @@
 
 namespace Kitbag {
 
+class Crowd;
+
 /// A state that steers its unit by forces: towards its target, and away from those who stand too close.
 class MarchState : public SoldierState {
 public:
@@ -26,8 +28,9 @@ protected:
 
 private:
     float Direction() const { return _baseVelocity >= 0.f ? 1.f : -1.f; }
-    Vec2 SeekDirection() const;
-    Vec2 Jostle() const;
+    /// `point` is the unit's own attack point.
+    Vec2 SeekDirection(const Crowd& crowd, Vec3 point) const;
+    Vec2 Jostle(const Crowd& crowd, Vec2 point) const;
     void TryShove(const QXSoldier& other, Vec2 towardsOther) const;
 };
 

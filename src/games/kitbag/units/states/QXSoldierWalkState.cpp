@@ -14,8 +14,9 @@ constexpr float SettleSeconds = 0.3f;
 
 /// The rest pose is read once: on a later entry the body may still be settling from the last walk.
 void QXSoldierWalkState::OnWake() {
-    _originalScale = _soldier->VisualParent().LocalScale();
-    _originalRotation = _soldier->VisualParent().Rotation();
+    _visual = _soldier->VisualParent();
+    _originalScale = _visual->LocalScale();
+    _originalRotation = _visual->Rotation();
 }
 
 void QXSoldierWalkState::OnEnterCustomActions() {
@@ -40,9 +41,8 @@ void QXSoldierWalkState::OnFrame() {
     const Vec3 stretch(std::sin(angle + _walkCycleVerticalPhase * Pi) * _walkStretchMagnitudeHorizontal,
                        std::sin(angle) * _walkStretchMagnitudeVertical, 0.f);
     const float tilt = std::sin(angle + _walkCycleRotationPhase * Pi) * _walkRotationLimit;
-    SceneObject& visual = _soldier->VisualParent();
-    visual.SetLocalScale(_originalScale + stretch);
-    visual.SetRotation(_originalRotation * RotationZ(tilt));
+    _visual->SetLocalScale(_originalScale + stretch);
+    _visual->SetRotation(_originalRotation * RotationZ(tilt));
 }
 
 void QXSoldierWalkState::CheckTarget() {

@@ -29,6 +29,8 @@ private:
     void OnFrame() override;
     void CheckTarget();
 
+    /// The soldier's visual parent, kept so that each frame's wiggle need not look it up.
+    Ref<SceneObject> _visual;
     Vec3 _originalScale{1.f};
     Quat _originalRotation = NoRotation;
     float _wigglePhase = 0.f;
