@@ -37,7 +37,7 @@ void Transform::UpdateWorldScale() const {
 void Transform::MarkClean(Stale part) const {
     _stale &= std::uint8_t(~part);
     if (_holder)
-        _holder->_mayHaveCleanChild = true;
+        _holder->_cleanInChildren |= part;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -62,12 +62,13 @@ void Transform::UpdateWorldMatrix() const {
     MarkClean(StaleMatrix);
 }
 
-void Transform::MarkSubtreeMoved() {
-    _stale = StaleAll;
-    if (!std::exchange(_mayHaveCleanChild, false))
+void Transform::MarkSubtreeMoved(Stale parts) {
+    _stale |= parts;
+    if (!(_cleanInChildren & parts))
         return;
+    _cleanInChildren &= std::uint8_t(~parts);
     for (Transform* child : _children)
-        child->MarkMoved();
+        child->MarkMoved(parts);
 }
 
 SceneObject* Transform::Parent() const {
@@ -96,7 +97,7 @@ void Transform::AttachTo(SceneObject& holder) {
     _holder = &holder;
     holder._children.push_back(&Object());
     MarkChildrenChanged(holder);
-    MarkSubtreeMoved();
+    MarkSubtreeMoved(StaleAll);
 }
 
 void Transform::Detach() {
