@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -36,8 +38,26 @@ void Transform::UpdateWorldScale() const {
 
 void Transform::MarkClean(Stale part) const {
     _stale &= std::uint8_t(~part);
-    if (_holder)
-        _holder->_mayHaveCleanChild = true;
+    if (!_holder)
+        return;
+    _holder->_cleanInChildren |= part;
+    if (!_isKeptClean)
+        _holder->KeepClean(*this);
+}
+
+void Transform::KeepClean(const Transform& child) const {
+    child._isKeptClean = true;
+    if (_cleanChildCount < KeptCleanChildren)
+        _cleanChildren[_cleanChildCount] = &child;
+    _cleanChildCount = std::min<std::uint8_t>(_cleanChildCount + 1, KeptCleanChildren + 1);
+}
+
+void Transform::ForgetClean(const Transform& child) const {
+    if (!std::exchange(child._isKeptClean, false) || _cleanChildCount > KeptCleanChildren)
+        return;
+    const auto kept = _cleanChildren.begin() + _cleanChildCount;
+    *std::find(_cleanChildren.begin(), kept, &child) = *(kept - 1);
+    --_cleanChildCount;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -62,12 +82,39 @@ void Transform::UpdateWorldMatrix() const {
     MarkClean(StaleMatrix);
 }
 
-void Transform::MarkSubtreeMoved() {
-    _stale = StaleAll;
-    if (!std::exchange(_mayHaveCleanChild, false))
+void Transform::MarkSubtreeMoved(Stale parts) const {
+    _stale |= parts;
+    if (!(_cleanInChildren & parts))
         return;
-    for (Transform* child : _children)
-        child->MarkMoved();
+    _cleanInChildren &= std::uint8_t(~parts);
+    if (_cleanChildCount > KeptCleanChildren)
+        MarkEveryChild(parts);
+    else
+        MarkCleanChildren(parts);
+}
+
+/// A child stays kept while it holds a part that this move left alone.
+void Transform::MarkCleanChildren(Stale parts) const {
+    std::uint8_t kept = 0;
+    for (std::uint8_t i = 0; i < _cleanChildCount; ++i) {
+        const Transform* child = _cleanChildren[i];
+        child->MarkMoved(parts);
+        if (child->_stale != StaleAll)
+            _cleanChildren[kept++] = child;
+        else
+            child->_isKeptClean = false;
+    }
+    _cleanChildCount = kept;
+}
+
+/// Children are kept by name again once none holds anything.
+void Transform::MarkEveryChild(Stale parts) const {
+    for (const Transform* child : _children) {
+        child->MarkMoved(parts);
+        child->_isKeptClean &= parts != StaleAll;
+    }
+    if (parts == StaleAll)
+        _cleanChildCount = 0;
 }
 
 SceneObject* Transform::Parent() const {
@@ -96,12 +143,13 @@ void Transform::AttachTo(SceneObject& holder) {
     _holder = &holder;
     holder._children.push_back(&Object());
     MarkChildrenChanged(holder);
-    MarkSubtreeMoved();
+    MarkSubtreeMoved(StaleAll);
 }
 
 void Transform::Detach() {
     if (!_holder)
         return;
+    _holder->ForgetClean(*this);
     _holder->_children.erase(_holder->_children.begin() + SiblingIndex());
     MarkChildrenChanged(*_holder);
     _holder = nullptr;

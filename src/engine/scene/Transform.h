@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,9 +23,10 @@ public:
     Vec3 LocalPosition() const { return _localPosition; }
     Quat LocalRotation() const { return _localRotation; }
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalPosition(Vec3 position) { _localPosition = position, MarkMoved(); }
-    void SetLocalRotation(Quat rotation) { _localRotation = rotation, MarkMoved(); }
-    void SetLocalScale(Vec3 scale) { _localScale = scale, MarkMoved(); }
+    void SetLocalPosition(Vec3 position) { _localPosition = position, MarkMoved(StaleMatrix); }
+    void SetLocalRotation(Quat rotation) { _localRotation = rotation, MarkMoved(StaleTurned); }
+    /// The world turn follows the sign of the scale, so a rescale clears it too.
+    void SetLocalScale(Vec3 scale) { _localScale = scale, MarkMoved(StaleAll); }
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
@@ -84,31 +86,44 @@ protected:
 private:
     void Detach();
     /// What must be worked out again from the local placement and the parent's, since a move here or above.
-    enum Stale : std::uint8_t { StaleMatrix = 1, StaleRotation = 2, StaleScale = 4, StaleAll = 7 };
+    enum Stale : std::uint8_t { StaleMatrix = 1, StaleRotation = 2, StaleScale = 4, StaleTurned = 3, StaleAll = 7 };
 
-    void MarkMoved() {
-        if (_stale != StaleAll)
-            MarkSubtreeMoved();
+    /// How many children that hold a placement a move must clear are kept by name; past them a move visits all.
+    static constexpr std::uint8_t KeptCleanChildren = 3;
+
+    void MarkMoved(Stale parts) const {
+        if ((_stale & parts) != parts)
+            MarkSubtreeMoved(parts);
     }
-    void MarkSubtreeMoved();
+    void MarkSubtreeMoved(Stale parts) const;
+    void MarkCleanChildren(Stale parts) const;
+    void MarkEveryChild(Stale parts) const;
     void UpdateWorldMatrix() const;
     void UpdateRotation() const;
     void UpdateWorldScale() const;
     /// The parent learns that a move must clear what this worked out.
     void MarkClean(Stale part) const;
+    void KeepClean(const Transform& child) const;
+    void ForgetClean(const Transform& child) const;
 
     Vec3 _localPosition{0.f};
     Quat _localRotation = NoRotation;
     Vec3 _localScale{1.f};
-    /// When all is stale here it is on every descendant too, since a descendant works its parts out from this one's.
+    /// A part stale here is stale on every descendant too, since a descendant works its parts out from this one's.
     mutable std::uint8_t _stale = StaleAll;
-    /// Whether a child may hold a placement that a move must clear. Without one, a move of a crowd's units marks only
-    /// the units, not each of their parts again and again.
-    mutable bool _mayHaveCleanChild = false;
+    /// The parts that a child may hold and a move must clear. Without them, a move of a crowd's units marks only the
+    /// units, not each of their parts again and again.
+    mutable std::uint8_t _cleanInChildren = 0;
+    /// How many of `_cleanChildren` are set; past its size, any child may hold what a move must clear.
+    mutable std::uint8_t _cleanChildCount = 0;
+    /// Whether the parent counts this among the children that a move must visit.
+    mutable bool _isKeptClean = false;
     mutable Vec3 _worldScale{1.f};
     mutable Quat _rotation = NoRotation;
     mutable Mat4 _worldMatrix{1.f};
     SceneObject* _holder = nullptr;
+    /// The children that a move must visit, so that it need not touch the others.
+    mutable std::array<const Transform*, KeptCleanChildren> _cleanChildren{};
     /// Owned.
     std::vector<SceneObject*> _children;
 };
