@@ -85,6 +85,53 @@ TEST_F(Body2DTest, AQueryFollowsATeleportEarlierInTheSameStep) {
     EXPECT_EQ(teleporter.Found, (std::vector<std::size_t>{0u, 1u}));
 }
 
+/// The body drifts up, so an x that it missed would be put back on the object at the next step.
+TEST_F(Body2DTest, FollowsEveryMoveOfItsObjectOrOfAHolderBetweenSteps) {
+    struct Case {
+        const char* name;
+        bool underHolder;
+        void (*move)(SceneObject& ball, SceneObject& holder);
+        float x;
+    };
+    const Case cases[] = {
+        {"teleport", false, [](SceneObject& ball, SceneObject&) { ball.SetPosition(Right * 30.f); }, 30.f},
+        {"depth only", false,
+         [](SceneObject& ball, SceneObject&) {
+             ball.SetPosition({0.f, 0.f, 7.f});
+         },
+         0.f},
+        {"there and back", false,
+         [](SceneObject& ball, SceneObject&) {
+             ball.SetPosition(Right * 30.f), ball.SetPosition({0.f, 0.f, 3.f});
+         },
+         0.f},
+        {"moved into a holder", false, [](SceneObject& ball, SceneObject& holder) { ball.SetParent(holder, false); },
+         10.f},
+        {"holder moved", true, [](SceneObject&, SceneObject& holder) { holder.SetPosition(Right * 20.f); }, 20.f},
+        {"holder's holder moved", true,
+         [](SceneObject&, SceneObject& holder) { holder.Parent()->SetPosition(Right * 5.f); }, 15.f},
+    };
+    for (const Case& test : cases) {
+        SceneObject& top = Scenes::Root().AddChild("Top");
+        SceneObject& holder = top.AddChild("Holder", Right * 10.f);
+        Body2D& ball = AddBall(0.f);
+        ball.SetVelocity({0.f, 1.f});
+        if (test.underHolder)
+            ball.Object().SetParent(holder, false);
+        RunFrames(5);
+        test.move(ball.Object(), holder);
+        RunFrames(3);
+        EXPECT_NEAR(X(ball), test.x, 1e-4f) << test.name;
+        ball.Object().SetPosition(Right * (test.x + 12.f));
+        RunFrames(3);
+        EXPECT_NEAR(X(ball), test.x + 12.f, 1e-4f) << test.name;
+        if (!ball.Object().IsDescendantOf(top))
+            Destroy(ball.Object());
+        Destroy(top);
+        RunFrames();
+    }
+}
+
 TEST_F(Body2DTest, ABodySwitchedOffLeavesItsObjectAloneAndStartsAgainWhereItIs) {
     Body2D* const balls[] = {&AddBall(-5.f), &AddBall(0.f), &AddBall(5.f)};
     Body2D& off = *balls[1];
