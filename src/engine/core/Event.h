@@ -47,8 +47,11 @@ protected:
     void Add(std::shared_ptr<Listener> listener, const Tracked* owner, MethodKey method);
     void Remove(const Tracked* owner, MethodKey method);
 
-    /// Replaced rather than changed, so that a raise in progress keeps its snapshot.
-    std::shared_ptr<const Listeners> _listeners;
+    /// Replaced rather than changed while a raise holds it as its snapshot. Listeners that stopped listening are let
+    /// go when it is copied, which it also is once it has grown to twice what it held after the last copy, so that a
+    /// listener joining a crowd's event need not look at every other.
+    std::shared_ptr<Listeners> _listeners;
+    std::size_t _copyAt = 0;
 };
 
 /// A multicast callback. It is raised over a snapshot, skips listeners that left meanwhile, and drops a listener when

@@ -28,6 +28,20 @@ void Component::ResumeTicks(Tick ticks) {
         Lifecycle::Relist(*this);
 }
 
+void Component::DozeTicks(Tick ticks) {
+    if ((_dozingTicks & ticks) == ticks)
+        return;
+    _dozingTicks |= ticks;
+    Lifecycle::SetDozing(*this);
+}
+
+void Component::WakeTicks(Tick ticks) {
+    if (!(_dozingTicks & ticks))
+        return;
+    _dozingTicks &= std::uint8_t(~ticks);
+    Lifecycle::SetDozing(*this);
+}
+
 void Destroy(Ref<Transform> object, float delay) {
     Lifecycle::RequestDestruction(object, delay);
 }

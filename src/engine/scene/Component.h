@@ -37,7 +37,7 @@ public:
     virtual void Rewire(const CloneMap&) {}
 
 protected:
-    enum Tick : std::uint8_t { PhysicsTick = 1, FrameTick = 2, LateTick = 4 };
+    enum Tick : std::uint8_t { PhysicsTick = 1, FrameTick = 2, LateTick = 4, AllTicks = 7 };
 
     Component(const Component& other) : Tracked(), _isEnabled(other._isEnabled) {}
     Component& operator=(const Component&) { return *this; }
@@ -57,6 +57,11 @@ protected:
     void PauseTicks(Tick ticks) { _pausedTicks |= ticks; }
     /// Puts it back in its place in the order. Called during a walk of that list, it gets its first call in the next.
     void ResumeTicks(Tick ticks);
+    /// Skips its calls on those lists while it keeps its place in them, so that a walk need not read it: for one that
+    /// is called in every frame but acts only now and then. Unlike a resume, a wake before a walk reaches it gets the
+    /// call in that walk.
+    void DozeTicks(Tick ticks);
+    void WakeTicks(Tick ticks);
     virtual void OnDisable() {}
     /// Only for a component that woke.
     virtual void OnDestroy() {}
@@ -72,7 +77,8 @@ private:
     SceneObject* _object = nullptr;
     std::uint64_t _serial = 0;
     std::uint8_t _ignoredTicks = 0;
-    std::uint8_t _pausedTicks = 0;
+    std::uint8_t _pausedTicks : 4 = 0;
+    std::uint8_t _dozingTicks : 4 = 0;
     /// The lists that hold it, or that it waits to join.
     std::uint8_t _listedTicks = 0;
     bool _isEnabled = true;

@@ -28,7 +28,18 @@ public:
 
     void Add(Component& component) {
         component._listedTicks |= _tick;
-        _joining.push_back({PlaceOf(component), &component});
+        _joining.push_back({PlaceOf(component), &component, IsDozing(component)});
+    }
+
+    /// Found by a binary search, since a dozing component is alive.
+    void SetDozing(Component& component) {
+        if (!(component._listedTicks & _tick))
+            return;
+        const bool dozing = IsDozing(component);
+        if (const auto joiner = std::ranges::find(_joining, &component, &Member::Item); joiner != _joining.end())
+            joiner->Dozing = dozing;
+        else if (const std::size_t place = PlaceIn(component, true); place < _items.size())
+            _dozing[place] = dozing;
     }
 
     /// Unless it left for good or has not yet been let go.
@@ -46,13 +57,16 @@ public:
         if (const auto joiner = std::ranges::find(_joining, &component, &Member::Item); joiner != _joining.end())
             _joining.erase(joiner);
         else if (const std::size_t place = PlaceIn(component, canTellPlace); place < _items.size())
-            _items[place] = nullptr;
+            _items[place] = nullptr, _dozing[place] = false;
     }
 
     void Run() {
         MergeJoining();
         for (std::size_t i = 0; i < _items.size(); ++i) {
-            PrefetchAhead(_items, i, std::identity());
+            if (_dozing[i])
+                continue;
+            if (const std::size_t ahead = i + PrefetchDistance; ahead < _items.size() && !_dozing[ahead])
+                Prefetch(_items[ahead]);
             if (Component* component = _items[i]; component && component->_isRunning && !IsPaused(*component))
                 Guarded([&] { (component->*_callback)(); });
             if (IsLeaving(_items[i]))
@@ -69,11 +83,13 @@ private:
     struct Member {
         Place Rank;
         Component* Item;
+        bool Dozing;
     };
 
     static Place PlaceOf(const Component& component) { return {component.ExecutionOrder(), component._serial}; }
     static bool ComesFirst(const Member& left, const Member& right) { return left.Rank < right.Rank; }
     bool IsPaused(const Component& component) const { return component._pausedTicks & _tick; }
+    bool IsDozing(const Component& component) const { return component._dozingTicks & _tick; }
     bool IsLeaving(const Component* component) const {
         return !component || ((component->_ignoredTicks | component->_pausedTicks) & _tick);
     }
@@ -106,6 +122,7 @@ private:
         std::size_t to = kept + _joining.size();
         _items.resize(to);
         _ranks.resize(to);
+        _dozing.resize(to);
         for (auto joiner = _joining.crbegin(); joiner != _joining.crend(); ++joiner) {
             const auto from = std::size_t(
                 std::upper_bound(_ranks.begin(), _ranks.begin() + std::ptrdiff_t(kept), joiner->Rank) - _ranks.begin());
@@ -114,6 +131,7 @@ private:
             --to;
             _items[to] = joiner->Item;
             _ranks[to] = joiner->Rank;
+            _dozing[to] = joiner->Dozing;
         }
         _joining.clear();
     }
@@ -133,19 +151,22 @@ private:
         }
         _items.resize(kept);
         _ranks.resize(kept);
+        _dozing.resize(kept);
         _leavers.clear();
     }
 
     void Move(std::size_t from, std::size_t to) {
         _items[to] = _items[from];
         _ranks[to] = _ranks[from];
+        _dozing[to] = _dozing[from];
     }
 
     Component::Tick _tick;
     void (Component::*_callback)();
-    /// The members, with their places beside them.
+    /// The members, with their places and whether they doze beside them.
     std::vector<Component*> _items;
     std::vector<Place> _ranks;
+    std::vector<std::uint8_t> _dozing;
     std::vector<Member> _joining;
     /// The places of the members that were leaving when the walk passed them; kept, since a frame must not allocate.
     std::vector<std::size_t> _leavers;
@@ -247,6 +268,11 @@ void Lifecycle::RunLateFrame() {
 void Lifecycle::Relist(Component& component) {
     for (TickList* list : {&_physicsTicks, &_frameTicks, &_lateTicks})
         list->Relist(component);
+}
+
+void Lifecycle::SetDozing(Component& component) {
+    for (TickList* list : {&_physicsTicks, &_frameTicks, &_lateTicks})
+        list->SetDozing(component);
 }
 
 void Lifecycle::OnDeleted(Component& component) {

@@ -18,6 +18,8 @@ public:
     static void RunLateFrame();
     /// Puts a started component back on the lists that it has resumed and no longer holds.
     static void Relist(Component& component);
+    /// Tells the lists that hold the component which of them it dozes on.
+    static void SetDozing(Component& component);
     /// Takes a component that is being deleted off the lists that still hold it.
     static void OnDeleted(Component& component);
 

@@ -21,8 +21,7 @@ public:
                 throw std::logic_error("Two states of one machine have the same id.");
             _stateByID[state->GetStateID()] = state;
         }
-        _currentState = _stateByID.At(_initialStateID);
-        _currentStateID = _initialStateID;
+        MakeCurrent(_stateByID.At(_initialStateID), _initialStateID);
         _currentState->OnEnterActions();
     }
 
@@ -32,8 +31,7 @@ public:
         _currentState->OnExitActions();
         const Ref<BaseState<T>> target = _stateByID.At(toStateID);
         target->OnEnterActions();
-        _currentState = target;
-        _currentStateID = toStateID;
+        MakeCurrent(target, toStateID);
     }
 
     /// Kept beside the machine, since many ask for it every frame and the state's own object lies apart.
@@ -49,6 +47,14 @@ protected:
     Ref<BaseState<T>> _currentState;
 
 private:
+    void MakeCurrent(const Ref<BaseState<T>>& state, T stateID) {
+        if (_currentState)
+            _currentState->SetCurrent(false);
+        _currentState = state;
+        _currentStateID = stateID;
+        state->SetCurrent(true);
+    }
+
     T _currentStateID{};
     OrderedMap<T, Ref<BaseState<T>>> _stateByID;
 };

@@ -39,6 +39,24 @@ TEST(EventTest, SkipsListenersThatLeftOrDiedOrJoinedDuringTheRaise) {
     EXPECT_EQ(std::tuple(leaver.Sum, joiner.Sum, stayer.Sum), std::tuple(0, 0, 5));
 }
 
+TEST(EventTest, KeepsTheOrderOfJoiningAndLetsGoOfTheDeadAsItGrows) {
+    Event<int> event;
+    const auto capture = std::make_shared<int>();
+    std::string order;
+    Listener keeper;
+    for (int i = 0; i < 100; ++i) {
+        const Listener passer;
+        event.Subscribe(&passer, [capture](int) { ADD_FAILURE(); });
+        event.Subscribe(&keeper, [&order, i](int) { order += std::to_string(i) + " "; });
+    }
+    EXPECT_LT(capture.use_count(), 50) << "what the dead listeners held is let go";
+    event.Raise(0);
+    std::string expected;
+    for (int i = 0; i < 100; ++i)
+        expected += std::to_string(i) + " ";
+    EXPECT_EQ(order, expected);
+}
+
 using PointerInputTest = EngineTest;
 
 TEST_F(PointerInputTest, DownAndUpNeverShareAFrameAndLosingFocusLetsGo) {

@@ -59,6 +59,24 @@ private:
     void OnLateFrame() override { trace += Name + " ", EachLateFrame(); }
 };
 
+/// Notes its late frames, which it dozes and wakes when told.
+class Dozer : public Component {
+public:
+    explicit Dozer(std::string name, int order = 0) : Name(std::move(name)), _order(order) {}
+
+    void Doze() { DozeTicks(LateTick); }
+    void Wake() { WakeTicks(LateTick); }
+
+    std::string Name;
+    Action EachLateFrame = [] {};
+
+private:
+    int ExecutionOrder() const override { return _order; }
+    void OnLateFrame() override { trace += Name + " ", EachLateFrame(); }
+
+    int _order;
+};
+
 Probe& BuildPair(SceneObject& parent) {
     Probe& first = parent.AddChild("A").Add<Probe>("a");
     first.Friend = first.Object().AddChild("B").Add<Probe>("b");
@@ -215,6 +233,46 @@ TEST_F(LifecycleTest, APausedTickWaitsForItsResumeAndComesBackOnceInItsPlace) {
     second.EachLateFrame = [] {};
     RunFrames();
     EXPECT_EQ(TakeTrace(), "a b c ");
+}
+
+TEST_F(LifecycleTest, ADozingTickKeepsItsPlaceAndAWakeBeforeTheWalkReachesItCounts) {
+    Dozer& a = NewObject().Add<Dozer>("a");
+    Dozer& b = NewObject().Add<Dozer>("b");
+    Dozer& c = NewObject().Add<Dozer>("c");
+    RunFrames();
+    TakeTrace();
+    b.Doze();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a c ");
+    // Woken by an earlier member and dozed by a later one, in one walk.
+    a.EachLateFrame = [&] { b.Wake(); };
+    c.EachLateFrame = [&] { b.Doze(), a.Doze(); };
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a b c ");
+    a.EachLateFrame = c.EachLateFrame = [] {};
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "c ");
+    // Dozing before it started, and moved up the list by newcomers that go before it.
+    Dozer& d = NewObject().Add<Dozer>("d", 1);
+    d.Doze();
+    NewObject().Add<Dozer>("early", -1);
+    NewObject().Add<Dozer>("earlier", -2);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "earlier early c ");
+    d.Wake();
+    a.Wake();
+    b.Wake();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "earlier early a b c d ");
+    // Dozing in its own call, and destroyed or deleted while dozing.
+    d.EachLateFrame = [&] { d.Doze(); };
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "earlier early a b c d earlier early a b c ");
+    b.Doze(), c.Doze();
+    Destroy(b.Object());
+    delete &c.Object();
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "earlier early a earlier early a ");
 }
 
 TEST_F(LifecycleTest, AListThatManyLeaveAndRejoinKeepsItsOrder) {

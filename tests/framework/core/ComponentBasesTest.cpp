@@ -71,9 +71,15 @@ struct TracingState : BaseState<Id> {
 
     Id GetStateID() const override { return Self; }
     void OnExitCustomActions() override { Trace += {'-', char(Self)}; }
+    void OnFrame() override {
+        ++Frames;
+        if (IsCurrent())
+            Trace += {'f', char(Self)};
+    }
     void OnEnterCustomActions() override {
         Trace += {'+', char(Self)};
         SeenOnEntry += char(StateManager().CurrentStateID());
+        SeenOnEntry += IsCurrent() ? "!" : "";
         if (Next)
             StateManager().SetTransition(*std::exchange(Next, std::nullopt));
     }
@@ -81,8 +87,9 @@ struct TracingState : BaseState<Id> {
     Id Self;
     std::string& Trace;
     std::optional<Id> Next;
-    /// What the machine called current at each entry.
+    /// What the machine called current at each entry, and "!" where this state called itself current.
     std::string SeenOnEntry;
+    int Frames = 0;
 };
 
 TEST_F(EngineTest, ATransitionStartedWhileEnteringIsOverwritten) {
@@ -97,8 +104,20 @@ TEST_F(EngineTest, ATransitionStartedWhileEnteringIsOverwritten) {
     EXPECT_EQ(machine.CurrentStateID(), Id::B);
     machine.SetTransition(Id::B);
     EXPECT_EQ(trace, "+A-A+B-A+C-B+B");
-    EXPECT_EQ(machine._states[1].As<TracingState>()->SeenOnEntry, "AB") << "the old state is current while entering";
+    EXPECT_EQ(machine._states[0].As<TracingState>()->SeenOnEntry, "A!") << "the first state is current on entry";
+    EXPECT_EQ(machine._states[1].As<TracingState>()->SeenOnEntry, "AB!") << "the old state is current while entering";
     EXPECT_EQ(machine._states[2].As<TracingState>()->SeenOnEntry, "A");
+    // C was entered and overwritten: only B acts, and the others are not even called.
+    trace.clear();
+    RunFrames(2);
+    EXPECT_EQ(trace, "fBfB");
+    std::string frames;
+    for (const auto& state : machine._states)
+        frames += std::to_string(state.As<TracingState>()->Frames);
+    EXPECT_EQ(frames, "020");
+    machine.SetTransition(Id::A);
+    RunFrames();
+    EXPECT_EQ(trace, "fBfB-B+AfA");
 }
 
 } // namespace

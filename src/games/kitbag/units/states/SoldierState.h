@@ -17,8 +17,6 @@ protected:
     void OnEnterCustomActions() override {}
     void OnExitCustomActions() override { Dispose(); }
 
-    bool IsCurrent() const { return _soldier->CurrentStateID() == _id; }
-
 private:
     QXSoldierState _id;
 };
