@@ -74,8 +74,7 @@ private:
     friend class Lifecycle;
     friend class SceneObject;
 
-    SceneObject* _object = nullptr;
-    std::uint64_t _serial = 0;
+    // The flags that a walk reads before its call come first, beside the table of calls.
     std::uint8_t _ignoredTicks = 0;
     std::uint8_t _pausedTicks : 4 = 0;
     std::uint8_t _dozingTicks : 4 = 0;
@@ -86,6 +85,8 @@ private:
     bool _isRunning = false;
     bool _isStarted = false;
     bool _isDestroyed = false;
+    SceneObject* _object = nullptr;
+    std::uint64_t _serial = 0;
 };
 
 /// Destroys an object with its descendants, or one component, at the end of the frame in which `delay` seconds of game

@@ -106,9 +106,9 @@ private:
     void KeepClean(const Transform& child) const;
     void ForgetClean(const Transform& child) const;
 
-    Vec3 _localPosition{0.f};
-    Quat _localRotation = NoRotation;
-    Vec3 _localScale{1.f};
+    // The world position and its stale mark first and side by side, so that a read of a position that holds touches
+    // one line of memory.
+    mutable Mat4 _worldMatrix{1.f};
     /// A part stale here is stale on every descendant too, since a descendant works its parts out from this one's.
     mutable std::uint8_t _stale = StaleAll;
     /// The parts that a child may hold and a move must clear. Without them, a move of a crowd's units marks only the
@@ -118,9 +118,11 @@ private:
     mutable std::uint8_t _cleanChildCount = 0;
     /// Whether the parent counts this among the children that a move must visit.
     mutable bool _isKeptClean = false;
+    Vec3 _localPosition{0.f};
+    Quat _localRotation = NoRotation;
+    Vec3 _localScale{1.f};
     mutable Vec3 _worldScale{1.f};
     mutable Quat _rotation = NoRotation;
-    mutable Mat4 _worldMatrix{1.f};
     SceneObject* _holder = nullptr;
     /// The children that a move must visit, so that it need not touch the others.
     mutable std::array<const Transform*, KeptCleanChildren> _cleanChildren{};
