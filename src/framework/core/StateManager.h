@@ -8,6 +8,12 @@ namespace Drune {
 /// A state machine over the enumeration `T`, with a component for each state.
 template <class T>
 class StateManager : public Component {
+    // First, since many read them every frame.
+    T _currentStateID{};
+
+protected:
+    Ref<BaseState<T>> _currentState;
+
 public:
     T _initialStateID{};
     std::vector<Ref<BaseState<T>>> _states;
@@ -43,9 +49,6 @@ public:
         return state ? state->Get() : nullptr;
     }
 
-protected:
-    Ref<BaseState<T>> _currentState;
-
 private:
     void MakeCurrent(const Ref<BaseState<T>>& state, T stateID) {
         if (_currentState)
@@ -55,7 +58,6 @@ private:
         state->SetCurrent(true);
     }
 
-    T _currentStateID{};
     OrderedMap<T, Ref<BaseState<T>>> _stateByID;
 };
 

@@ -29,6 +29,18 @@ class QXCastle;
 
 /// One unit on the battlefield, of either side: a hero at a level with one weapon. Its states do the fighting.
 class QXSoldier : public StateManager<QXSoldierState>, public IAttackable {
+    // What the crowd, the steering and each frame read of every soldier come first, together.
+    friend class Crowd;
+    std::uint32_t _crowdSlot = std::numeric_limits<std::uint32_t>::max();
+
+public:
+    Ref<Body2D> Rigidbody;
+    Ref<Transform> _attackPoint;
+    Ref<IAttackable> CurrentTarget;
+
+protected:
+    Ref<QXCastle> _playerCastle;
+
 public:
     static constexpr int PlayerLayer = 14;
     static constexpr int EnemyLayer = 15;
@@ -39,12 +51,10 @@ public:
 
     /// Its object is the body, which is mirrored to face left.
     Ref<Engine::Animator> Animator;
-    Ref<Body2D> Rigidbody;
     Ref<Collider2D> Collider;
     Ref<SpriteRenderer> _head;
     Ref<SpriteRenderer> _torso;
     Ref<SpriteRenderer> _weapon;
-    Ref<Transform> _attackPoint;
     Ref<Drune::HealthBar> _healthBar;
     Ref<Transform> _shieldPivot;
     Ref<Transform> MeleePivot;
@@ -56,7 +66,6 @@ public:
     Ref<ParticleSystem> _hitSpark;
     OrderedMap<QXPlaceableName, QXSoldierState> _attackStateByWeapon;
 
-    Ref<IAttackable> CurrentTarget;
     Tween OutOfBoundsCheck;
     Tween BagCastleConnectionSequence;
 
@@ -107,12 +116,9 @@ protected:
     bool CanBeHurt() const;
     void LoseHealth(float damage, QXPlaceableName damagingWeapon, bool flash);
 
-    Ref<QXCastle> _playerCastle;
     float _damageIncreaseTalentBonus = 0.f;
 
 private:
-    friend class Crowd;
-
     bool IsSpared() const;
     Vec3 FindLandingPoint() const;
     void CheckBounds();
@@ -123,7 +129,6 @@ private:
     bool _isMelee = false;
     bool _isDead = false;
     /// Where the crowd of the step keeps this unit, if it does.
-    std::uint32_t _crowdSlot = std::numeric_limits<std::uint32_t>::max();
     Vec3 _parachuteLandingPoint{0.f};
     Ref<BaseState<QXSoldierState>> _attackState;
 };
