@@ -57,6 +57,23 @@ TEST(EventTest, KeepsTheOrderOfJoiningAndLetsGoOfTheDeadAsItGrows) {
     EXPECT_EQ(order, expected);
 }
 
+TEST(EventTest, ManyJoiningDuringARaiseWaitForTheNextAndTheRaiseGoesOn) {
+    Event<int> event;
+    std::vector<std::unique_ptr<Listener>> joiners;
+    Listener after;
+    event.Subscribe(nullptr, [&](int) {
+        if (joiners.empty())
+            for (int i = 0; i < 100; ++i)
+                event.Subscribe(joiners.emplace_back(std::make_unique<Listener>()).get(), &Listener::Add);
+    });
+    event.Subscribe(&after, &Listener::Add);
+    event.Raise(1);
+    EXPECT_EQ(after.Sum, 1);
+    EXPECT_EQ(joiners.back()->Sum, 0);
+    event.Raise(1);
+    EXPECT_EQ(std::ranges::count(joiners, 1, [](const auto& joiner) { return joiner->Sum; }), 100);
+}
+
 using PointerInputTest = EngineTest;
 
 TEST_F(PointerInputTest, DownAndUpNeverShareAFrameAndLosingFocusLetsGo) {

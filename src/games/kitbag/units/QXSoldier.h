@@ -31,6 +31,7 @@ class QXCastle;
 class QXSoldier : public StateManager<QXSoldierState>, public IAttackable {
     // What the crowd, the steering and each frame read of every soldier come first, together.
     friend class Crowd;
+    /// Where the crowd of the step keeps this unit, if it does.
     std::uint32_t _crowdSlot = std::numeric_limits<std::uint32_t>::max();
 
 public:
@@ -128,7 +129,6 @@ private:
     float _maxHealth = 0.f;
     bool _isMelee = false;
     bool _isDead = false;
-    /// Where the crowd of the step keeps this unit, if it does.
     Vec3 _parachuteLandingPoint{0.f};
     Ref<BaseState<QXSoldierState>> _attackState;
 };
