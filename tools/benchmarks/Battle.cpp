@@ -105,14 +105,19 @@ private:
     std::size_t _spawnCount = 0;
 };
 
+/// The timed frames, in a call of their own so that a profiler can count them apart from the armies' march.
+[[gnu::noinline]] void PlayTimedFrames(benchmark::State& state, EndlessBattle& battle) {
+    for (auto _ : state)
+        battle.Step();
+}
+
 void Fight(benchmark::State& state, float widening) {
     EndlessBattle battle(std::size_t(state.range(0)), widening);
     for (int frame = 0; frame < FramesUntilTheArmiesMeet; ++frame)
         battle.Step();
 
     const std::size_t spawnsBefore = battle.SpawnCount();
-    for (auto _ : state)
-        battle.Step();
+    PlayTimedFrames(state, battle);
     state.counters["deaths"] = {double(battle.SpawnCount() - spawnsBefore), benchmark::Counter::kAvgIterations};
     state.counters["touching"] = battle.Touching();
 }
