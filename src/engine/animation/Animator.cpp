@@ -47,7 +47,7 @@ void Animator::CrossFade(std::string_view state, float seconds) {
 
 void Animator::SetTrigger(const std::string& name) {
     if (Trigger* trigger = _triggers.Find(name))
-        trigger->IsSet = true;
+        trigger->IsSet = _isAnyTriggerSet = true;
     else
         Log::Warning("The animator of {} has no trigger \"{}\".", Object().Path(), name);
 }
@@ -121,10 +121,15 @@ void Animator::Update(float seconds) {
         CrossFade(_state->NextState, _state->NextFadeSeconds);
 }
 
+/// Another may still be set after the first is used up, and is looked for at the next update.
 void Animator::FollowTrigger() {
+    if (!std::exchange(_isAnyTriggerSet, false))
+        return;
     for (auto& [name, trigger] : _triggers)
-        if (std::exchange(trigger.IsSet, false))
+        if (std::exchange(trigger.IsSet, false)) {
+            _isAnyTriggerSet = true;
             return CrossFade(trigger.State, trigger.FadeSeconds);
+        }
 }
 
 void Animator::Show() {

@@ -20,6 +20,19 @@ protected:
 class Animator : public Component {
 public:
     float Speed = 1.f;
+
+private:
+    // What each update reads, together after the component's own: most updates read nothing else of it.
+    /// None is set unless this is; it may still be when none is.
+    bool _isAnyTriggerSet = false;
+    /// Tells whether an event's listener has started a state.
+    int _startCount = 0;
+    std::shared_ptr<const AnimationClip> _state;
+    double _time = 0.0;
+    float _fadeSeconds = 0.f;
+    Pose _pose;
+
+public:
     /// Raised for each event that the playing state passes, before the receivers on the object hear it.
     Event<const AnimationEvent&> OnEvent;
 
@@ -76,12 +89,6 @@ private:
     std::vector<std::shared_ptr<const AnimationClip>> _setStates;
     OrderedMap<std::string, Trigger> _triggers;
     AnimatorFloats _floats;
-    Pose _pose;
-    std::shared_ptr<const AnimationClip> _state;
-    double _time = 0.0;
-    float _fadeSeconds = 0.f;
-    /// Tells whether an event's listener has started a state.
-    int _startCount = 0;
 };
 
 } // namespace Engine

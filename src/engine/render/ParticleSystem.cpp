@@ -52,6 +52,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::IsPlaying() const {
+    // Mostly this one is, and the walk need not read the others.
+    if (_isEmitting || ParticleCount())
+        return true;
     bool isPlaying = false;
     ForEachSystem(Object(), [&](ParticleSystem& system) { isPlaying |= system._isEmitting || system.ParticleCount(); });
     return isPlaying;

@@ -99,6 +99,18 @@ TEST_F(AnimatorTest, ATriggerIsUsedUpAndAnUnknownStateChangesNothing) {
     EXPECT_EQ(CountLogged("no state \"Dance\""), 1);
 }
 
+TEST_F(AnimatorTest, TriggersSetTogetherAreUsedOneUpdateApartInTheirOrder) {
+    _animator.AddState(Holding("Idle", 0.f)).AddState(Holding("Hit", 1.f)).AddState(Holding("Cheer", 2.f));
+    _animator.AddTrigger("Ouch", "Hit").AddTrigger("Yay", "Cheer");
+    RunFrames();
+    _animator.SetTrigger("Yay");
+    _animator.SetTrigger("Ouch");
+    std::string states;
+    for (int frame = 0; frame < 4; ++frame, RunFrames())
+        states += std::string(_animator.CurrentState()) + " ";
+    EXPECT_EQ(states, "Idle Hit Cheer Cheer ");
+}
+
 TEST_F(AnimatorTest, WritesAfterTheTweens) {
     _animator.AddState(Holding("Up", 4.f));
     RunFrames();
