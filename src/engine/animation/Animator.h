@@ -25,11 +25,11 @@ private:
     // What each update reads, together after the component's own: most updates read nothing else of it.
     /// None is set unless this is; it may still be when none is.
     bool _isAnyTriggerSet = false;
-    /// Tells whether an event's listener has started a state.
-    int _startCount = 0;
     std::shared_ptr<const AnimationClip> _state;
     double _time = 0.0;
     float _fadeSeconds = 0.f;
+    /// Tells whether an event's listener has started a state.
+    int _startCount = 0;
     Pose _pose;
 
 public:
