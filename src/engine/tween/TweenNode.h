@@ -87,13 +87,11 @@ private:
     bool _isIdle = false;
 
 public:
+    // What a frame that does more than move the time on reads next, in the order that it reads it: the second line of
+    // memory, with the start of the curve; the callbacks; the path.
     std::uint32_t Generation = 0;
     /// Whether the runner's list holds it. A step leaves the list once it is in its sequence, and goes with it.
     bool IsListed = false;
-    bool IsRelative = false;
-    float JoinTime = 0.f;
-    /// The scene object that the target is or belongs to.
-    Life Subject;
 
 private:
     struct Step {
@@ -122,11 +120,9 @@ private:
     void NoteFinished(std::size_t index, const TweenNode& step);
 
     bool _hasBegun = false;
-    bool _hasFrom = false;
     bool _isFinished = false;
     /// How many of the first steps have finished, which a frame then need not look at, nor at the list.
     std::uint32_t _settledSteps = 0;
-    float _speed = 0.f;
     /// In order of time.
     std::vector<Step> _steps;
 
@@ -135,6 +131,16 @@ public:
     std::function<void(const TweenValue&)> Write;
     Action OnUpdate;
     TweenPath Path;
+
+private:
+    bool _hasFrom = false;
+    float _speed = 0.f;
+
+public:
+    bool IsRelative = false;
+    float JoinTime = 0.f;
+    /// The scene object that the target is or belongs to.
+    Life Subject;
     std::function<TweenValue()> Read;
     Action OnComplete;
 };
