@@ -87,8 +87,8 @@ private:
     bool _isIdle = false;
 
 public:
-    // What a frame that does more than move the time on reads next, in the order that it reads it: the second line of
-    // memory, with the start of the curve; the callbacks; the path.
+    // From here, the lines of memory that a frame which does more than move the time on reads after the first, in the
+    // order that it reads them: this one up to the start of the curve, then the callbacks, then the path.
     std::uint32_t Generation = 0;
     /// Whether the runner's list holds it. A step leaves the list once it is in its sequence, and goes with it.
     bool IsListed = false;
