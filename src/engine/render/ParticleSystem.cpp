@@ -53,10 +53,10 @@ void ParticleSystem::Emit(int count) {
 
 bool ParticleSystem::IsPlaying() const {
     // Mostly this one is, and the walk need not read the others.
-    if (_isEmitting || ParticleCount())
+    if (IsPlayingItself())
         return true;
     bool isPlaying = false;
-    ForEachSystem(Object(), [&](ParticleSystem& system) { isPlaying |= system._isEmitting || system.ParticleCount(); });
+    ForEachSystem(Object(), [&](ParticleSystem& system) { isPlaying |= system.IsPlayingItself(); });
     return isPlaying;
 }
 

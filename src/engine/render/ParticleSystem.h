@@ -37,6 +37,9 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// This system alone, without those beneath it.
+    bool IsPlayingItself() const { return _isEmitting || !_particles.empty(); }
+
     /// Its lengths are in the system's own units, whatever the space.
     struct Particle {
         /// In world space, where the system stood when it emitted the particle.
